@@ -1,0 +1,55 @@
+# Part of `bake`: plays an ABC score on the General MIDI instruments into $clip.
+
+readonly soundfont=${MARMALOO_SOUNDFONT:-/usr/share/sounds/sf3/FluidR3Mono_GM.sf3}
+readonly midi=$work/score.mid
+
+# abc2midi reports a short bar or an unknown chord and still succeeds, so its words decide.
+compile_score() {
+    local report
+    report=$(abc2midi "$source_file" -o "$midi" 2>&1) || fail "$report"
+    if grep -E 'Error|Warning' <<<"$report" >&2; then
+        fail "the score has mistakes"
+    fi
+    [[ -s $midi ]] || fail "holds no score"
+}
+
+# Prints the tune's length in samples. Fails, printing the lengths in quarter notes, when its voices differ.
+tune_samples() {
+    mftext "$midi" | awk -F '[= ]+' -v rate="$rate" '
+        /^Header/ { ticks_per_quarter = $NF }
+        /Tempo/ { microseconds_per_quarter = $NF }
+        /Note on/ { has_notes = 1 }
+        /end of track/ && has_notes {
+            quarters = int($2 / ticks_per_quarter + 0.5)
+            if (lengths != "" && quarters != previous) uneven = 1
+            lengths = lengths " " quarters
+            previous = quarters
+            has_notes = 0
+        }
+        END {
+            if (uneven) { print lengths; exit 1 }
+            printf "%d\n", quarters * microseconds_per_quarter * rate / 1e6 + 0.5
+        }'
+}
+
+# Loading only the instruments in use saves seconds for every score.
+perform_score() {
+    [[ -f $soundfont ]] || fail "the sound font $soundfont is missing"
+    fluidsynth -niq -f /dev/null -r "$rate" -g 0.25 -O s32 -F "$clip" \
+        -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 -o synth.chorus.active=0 \
+        -o synth.reverb.room-size=0.5 -o synth.reverb.damp=0.4 -o synth.reverb.width=0.9 \
+        "$soundfont" "$midi" >"$work/synth.log" 2>&1 || fail "$(<"$work/synth.log")"
+}
+
+render_score() {
+    compile_score
+    if [[ $kind == tune ]]; then
+        loop_samples=$(tune_samples || true)
+        [[ $loop_samples =~ ^[0-9]+$ ]] || fail "its voices differ in length; in quarter notes:$loop_samples"
+        perform_score
+    else
+        peak_db=$(awk -v peak="$peak_db" '$1 == "%peak" { peak = $2 } END { print peak }' "$source_file")
+        perform_score
+        process remix - highpass 50 fade h 0.004
+    fi
+}
