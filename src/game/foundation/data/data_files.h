@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "game/foundation/data/text_table.h"
+
+namespace game {
+
+/// Where a file of assets/data, or one that the level generator wrote, is found at run time.
+std::filesystem::path dataFilePath(std::string_view fileName);
+
+/// Reads a table by its name without extension, as "boosters" or "Shop_1/tasks".
+TextTable loadTable(std::string_view name, TextTable::Header header = TextTable::Header::skipped);
+
+/// The name of one of a restaurant's own tables: "Shop_1/tasks" for chapter 0 and "tasks".
+std::string shopTableName(int chapter, std::string_view table);
+
+} // namespace game

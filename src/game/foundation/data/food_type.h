@@ -1,0 +1,39 @@
+#pragma once
+
+namespace game {
+
+/// Everything that is cooked, served or ordered. The guest files hold these numbers.
+enum class FoodType {
+    sanmingzhi, ///< Bacon sandwich.
+    wanzi,      ///< Meatballs.
+    baomihua,   ///< Popcorn.
+    kele,       ///< Soda.
+    shop_plate, ///< Skewer plate.
+    shop2_bbq,  ///< A skewer, on its way to the plate.
+    shop2_sausage,
+    shop2_beer,
+    shop2_shenghao, ///< Oysters.
+    shop2_chip,     ///< Fries.
+    shop3_IceCream,
+    shop3_orange,
+    shop3_candy_yellow,
+    shop3_candy_red,
+    shop3_candy_purple,
+    shop3_mask,
+    shop3_strawhat,
+    shop4_tea,
+    shop4_jianbing,     ///< Duck wrap.
+    shop4_zhajiangmian, ///< Noodles with sauce.
+    shop4_tanghulu,     ///< Candied haws.
+    shop5_shousi,       ///< Sushi.
+    shop5_tianfuluo,    ///< Tempura.
+    shop5_qingjiu,      ///< Sake.
+    shop6_boluofan,     ///< Pineapple fried rice.
+    shop6_boluo,        ///< Diced pineapple.
+    shop6_tang,         ///< Soup.
+    shop6_yezhi,        ///< Coconut juice.
+};
+
+inline constexpr int foodTypeCount = static_cast<int>(FoodType::shop6_yezhi) + 1;
+
+} // namespace game
