@@ -2,6 +2,8 @@
 
 readonly headroom_db=24
 readonly bed_overlap_ms=250
+readonly scatter_cents=(-610 -340 -120 90 370 580)
+readonly scatter_range_db=10
 
 layers=()
 finishing=()
@@ -30,59 +32,72 @@ roll() {
     rolled=$((seed / 256 % $1))
 }
 
-# synthesise MS EFFECT...: makes the current line's wave, filters it, and shapes it with the given effects.
+# synthesise FILE MS EFFECT...: makes the current line's wave, filters it, and applies the given effects.
 synthesise() {
-    sox -r "$rate" -c 1 -n -b 32 "$work/sound.wav" synth "$(seconds "$1")" "${wave[@]}" \
-        gain -50 "${filters[@]}" "${@:2}" gain -n -$headroom_db
+    sox -r "$rate" -c 1 -n -b 32 "$1" synth "$(seconds "$2")" "${wave[@]}" gain -50 "${filters[@]}" "${@:3}"
 }
 
-# add_layer AT_MS DB [EFFECT...]: puts the sound made last into the mix.
+# Sets $layer_file to a new file, which will be part of the mix.
+new_layer() {
+    layer_file=$work/layer-${#layers[@]}.wav
+    layers+=(-v 1 "$layer_file")
+}
+
+# add_layer AT_MS DB MS EFFECT...: puts the current line's sound, shaped by the effects, into the mix.
 add_layer() {
-    local file=$work/layer-${#layers[@]}.wav
-    sox "$work/sound.wav" "$file" "${@:3}" gain "$2" pad "$(seconds "$1")"
-    layers+=(-v 1 "$file")
+    new_layer
+    synthesise "$layer_file" "${@:3}" gain -n $(($2 - headroom_db)) pad "$(seconds "$1")"
 }
 
-# A soft attack, then a decay like that of something struck.
-synthesise_hit() {
-    synthesise "$1" fade h 0.003 fade l 0 -0 "$(seconds $(($1 - 4)))"
+# Sets $envelope to a soft attack and a decay over $1 milliseconds, like that of something struck.
+struck_envelope() {
+    envelope=(fade h 0.003 fade l 0 -0 "$(seconds $(($1 - 4)))")
 }
 
 # hit AT_MS DB MS
 read_hit() {
-    synthesise_hit "$3"
-    add_layer "$1" "$2"
+    struck_envelope "$3"
+    add_layer "$@" "${envelope[@]}"
 }
 
 # swell AT_MS DB MS
 read_swell() {
-    synthesise "$3" fade h "$(seconds $(($3 / 4)))" -0 "$(seconds $(($3 / 2)))"
-    add_layer "$1" "$2"
+    add_layer "$@" fade h "$(seconds $(($3 / 4)))" -0 "$(seconds $(($3 / 2)))"
 }
 
 # scatter COUNT SPAN_MS DB MS: one hit somewhere in each equal share of the span, at its own pitch and level.
+# The hits of one pitch are made together, as delayed channels, because starting sox is what takes the time.
 read_scatter() {
-    local count=$1 span=$2 db=$3 index at cents
-    synthesise_hit "$4"
+    local count=$1 span=$2 index pitch at
+    local -a delays=() mixes=() channels=() times
     for ((index = 0; index < count; ++index)); do
+        roll ${#scatter_cents[@]} && pitch=$rolled
         roll "$span" && at=$(((index * span + rolled) / count))
-        roll 1200 && cents=$((rolled - 600))
-        roll 10 && add_layer "$at" $((db - rolled)) speed "${cents}c" rate -q "$rate"
+        roll "$scatter_range_db"
+        channels[pitch]=$((${channels[pitch]-0} + 1))
+        delays[pitch]+=" $((at * rate / 1000))s"
+        mixes[pitch]+=",${channels[pitch]}p-$rolled"
+    done
+    struck_envelope "$4"
+    for pitch in "${!channels[@]}"; do
+        read -ra times <<<"${delays[pitch]}"
+        new_layer
+        synthesise "$layer_file" "$4" "${envelope[@]}" speed "${scatter_cents[pitch]}c" rate "$rate" \
+            gain -n $(($3 - headroom_db)) channels "${channels[pitch]}" delay "${times[@]}" \
+            remix -m "${mixes[pitch]#,}"
     done
 }
 
 # bed DB: noise for the whole loop, which overlaps its own start with an equal-power fade.
 read_bed() {
     need_loop
-    synthesise $((loop_ms + bed_overlap_ms)) fade q "$(seconds $bed_overlap_ms)" -0
-    add_layer 0 "$1"
+    add_layer 0 "$1" $((loop_ms + bed_overlap_ms)) fade q "$(seconds $bed_overlap_ms)" -0
 }
 
 # drone DB: a tone for the whole loop. Its second round is kept, when the filters have settled.
 read_drone() {
     need_loop
-    synthesise $((loop_ms * 2)) trim "$(seconds "$loop_ms")"
-    add_layer 0 "$1"
+    add_layer 0 "$1" $((loop_ms * 2)) trim "$(seconds "$loop_ms")"
 }
 
 # read_layer KIND NUMBER_COUNT WORD...: the words are the numbers, a wave and, after a bar, filters.
@@ -132,7 +147,7 @@ render_recipe() {
     place=$source_file
     ((${#layers[@]} > 0)) || fail "has no layer"
     loop_samples=$((loop_ms * rate / 1000))
-    # The silence gives a reverb room to ring out, and sox the second input that it needs to mix.
+    # Sox needs two inputs to mix, and a reverb needs silence to ring out in.
     sox -r "$rate" -c 1 -n -b 32 "$work/silence.wav" trim 0 1
     sox -m "${layers[@]}" -v 1 "$work/silence.wav" "$clip" pad 0 1 highpass 40 "${finishing[@]}"
 }
