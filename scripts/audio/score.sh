@@ -3,7 +3,7 @@
 readonly soundfont=${MARMALOO_SOUNDFONT:-/usr/share/sounds/sf3/FluidR3Mono_GM.sf3}
 readonly midi=$work/score.mid
 
-# abc2midi reports a short bar or an unknown chord and still succeeds, so its words decide.
+# abc2midi reports a short bar, a short voice or an unknown chord and still succeeds, so its words decide.
 compile_score() {
     local report
     report=$(abc2midi "$source_file" -o "$midi" 2>&1) || fail "$report"
@@ -13,23 +13,13 @@ compile_score() {
     [[ -s $midi ]] || fail "holds no score"
 }
 
-# Prints the tune's length in samples. Fails, printing the lengths in quarter notes, when its voices differ.
+# Prints the tune's length in samples. Its tracks end a few ticks after the last bar line, hence the rounding.
 tune_samples() {
     mftext "$midi" | awk -F '[= ]+' -v rate="$rate" '
         /^Header/ { ticks_per_quarter = $NF }
         /Tempo/ { microseconds_per_quarter = $NF }
-        /Note on/ { has_notes = 1 }
-        /end of track/ && has_notes {
-            quarters = int($2 / ticks_per_quarter + 0.5)
-            if (lengths != "" && quarters != previous) uneven = 1
-            lengths = lengths " " quarters
-            previous = quarters
-            has_notes = 0
-        }
-        END {
-            if (uneven) { print lengths; exit 1 }
-            printf "%d\n", quarters * microseconds_per_quarter * rate / 1e6 + 0.5
-        }'
+        /end of track/ { eighths = int(2 * $2 / ticks_per_quarter + 0.5) }
+        END { printf "%d\n", eighths / 2 * microseconds_per_quarter * rate / 1e6 + 0.5 }'
 }
 
 # Loading only the instruments in use saves seconds for every score.
@@ -44,8 +34,7 @@ perform_score() {
 render_score() {
     compile_score
     if [[ $kind == tune ]]; then
-        loop_samples=$(tune_samples || true)
-        [[ $loop_samples =~ ^[0-9]+$ ]] || fail "its voices differ in length; in quarter notes:$loop_samples"
+        loop_samples=$(tune_samples)
         perform_score
     else
         peak_db=$(awk -v peak="$peak_db" '$1 == "%peak" { peak = $2 } END { print peak }' "$source_file")

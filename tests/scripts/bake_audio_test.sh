@@ -50,7 +50,7 @@ expect_refusal() {
 
 readonly score='X:1\nM:4/4\nL:1/4\nK:C\n'
 expect_refusal tune bar.abc "${score}CDEF|CDEF|CDE|CDEF|" ": error: the score has mistakes"
-expect_refusal tune voices.abc "${score}V:1\nC4|C4|\nV:2\nE4|" ": error: its voices differ in length"
+expect_refusal tune voices.abc "${score}V:1\nC4|C4|\nV:2\nE4|" ": error: the score has mistakes"
 expect_refusal effect directive.sox 'peak -6\nbang 0 0 100 sine 440' ":2: error: unknown directive"
 expect_refusal effect number.sox 'hit 0 0 0.5 sine 440' ':1: error: "0.5" is not a whole number'
 expect_refusal effect filter.sox 'hit 0 0 100 sine 440 | lopass 900' ":1: error: cannot be rendered"
