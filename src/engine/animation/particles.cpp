@@ -120,8 +120,13 @@ void Particles::draw(const Placed& placed, DrawList& list) const {
         const float progress = each.age / each.life;
         const Vec2 size = each.sprite->frame.size() * (each.scale * mix(1, growth_, progress));
         const Affine transform = placed.transform * Affine::of(each.position, each.angle, size);
-        Quad quad{{}, {}, each.sprite->sheet, each.color * color() * placed.tint,
-                  additive_ ? Blend::additive : Blend::normal, grey() || placed.grey, placed.clip};
+        Quad quad{{},
+                  {},
+                  each.sprite->sheet,
+                  each.color * color() * placed.tint,
+                  additive_ ? Blend::additive : Blend::normal,
+                  grey() || placed.grey,
+                  placed.clip};
         quad.color.a *= std::min({1.0F, progress / fadeIn, (1 - progress) / fadeOut});
         for (std::size_t i = 0; i < shares.size(); ++i) {
             quad.corners[i] = transform({shares[i].x - 0.5F, 0.5F - shares[i].y});

@@ -58,7 +58,8 @@ std::unique_ptr<Node> readElement(pugi::xml_node element, const Scope& scope) {
     node->where = scope.file->where(element.offset_debug()) + scope.includedFrom;
     try {
         for (const auto& [name, wanted] : {std::pair{"if", true}, std::pair{"unless", false}})
-            if (const auto test = element.attribute(name); test && isTrue(substitute(test.value(), scope.parameters)) != wanted)
+            if (const auto test = element.attribute(name);
+                test && isTrue(substitute(test.value(), scope.parameters)) != wanted)
                 return nullptr;
         for (const pugi::xml_attribute attribute : element.attributes())
             if (const std::string name = attribute.name(); name != "if" && name != "unless")

@@ -51,8 +51,8 @@ Vec2 readShares(const FieldValue& value) {
         read(value, shares);
         return shares;
     }
-    const int place = value.choice(
-        {"bottomLeft", "bottom", "bottomRight", "left", "centre", "right", "topLeft", "top", "topRight"});
+    const int place =
+        value.choice({"bottomLeft", "bottom", "bottomRight", "left", "centre", "right", "topLeft", "top", "topRight"});
     const int row = place / 3;
     return Vec2{static_cast<float>(place % 3), static_cast<float>(row)} / 2;
 }

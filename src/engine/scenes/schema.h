@@ -84,7 +84,9 @@ void read(const FieldValue& value, Handle<T>& out) {
 template <class T>
 void read(const FieldValue& value, std::vector<T>& out) {
     // An item that holds white space of its own needs bars around it, even when it is the only one.
-    constexpr bool isCompound = std::is_same_v<T, Vec2> || requires(T item) { item.begin(); };
+    constexpr bool isCompound = std::is_same_v<T, Vec2> || requires(T item) {
+        item.begin();
+    };
     out.clear();
     for (const FieldValue& item : value.items(isCompound)) {
         T element{};

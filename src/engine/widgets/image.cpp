@@ -80,7 +80,8 @@ void Image::describe(Schema& schema) {
         plain_ = true;
     schema.option("fill", fill_);
     if (const auto from = schema.take("fillFrom", false))
-        fillFrom_ = static_cast<FillFrom>(from->choice({"left", "right", "bottom", "top", "clockwise", "anticlockwise"}));
+        fillFrom_ =
+            static_cast<FillFrom>(from->choice({"left", "right", "bottom", "top", "clockwise", "anticlockwise"}));
     schema.option("keepAspect", keepAspect_);
     schema.option("additive", additive_);
 }
