@@ -1,7 +1,8 @@
 # Writes the level tables and guest files from the plan in assets/levels.
 file(GLOB levelgen_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/levelgen/*.cpp)
-# It takes the two readers it shares with the game as sources, so that no other change to the game rebuilds it.
+# It takes the readers it shares with the game as sources, so that no other change to the game rebuilds it.
 add_executable(marmaloo-levelgen ${levelgen_sources}
+    ${PROJECT_SOURCE_DIR}/src/engine/core/text.cpp
     ${PROJECT_SOURCE_DIR}/src/game/foundation/data/shop_upgrade_data.cpp
     ${PROJECT_SOURCE_DIR}/src/game/foundation/data/text_table.cpp)
 target_include_directories(marmaloo-levelgen PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)

@@ -15,7 +15,7 @@ namespace {
 constexpr int shortestLevel = 60;
 constexpr int longestLevel = 180;
 /// The clock leaves this long after the modelled cook has finished.
-constexpr float spareSeconds = 12;
+constexpr float spareSeconds = 15;
 constexpr float earlyDelay = 2;
 constexpr float delayStep = 0.5F;
 constexpr int roundTo = 5;

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,13 @@ namespace {
 
 using game::TextTable;
 using std::filesystem::path;
+
+TextTable readTable(const path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw game::TableError(file.string(), 1, 1, "the file is missing");
+    return {file.string(), std::string(std::istreambuf_iterator<char>(stream), {})};
+}
 
 /// The challenge event's levels, gathered over all restaurants.
 struct Challenge {
@@ -31,16 +40,16 @@ struct Challenge {
 };
 
 void generate(const path& assets, const path& output) {
-    const TextTable menuTable = TextTable::read(assets / "levels/menu.tsv");
-    const TextTable planTable = TextTable::read(assets / "levels/plan.tsv");
-    const TextTable lessonTable = TextTable::read(assets / "levels/lessons.tsv");
-    const TextTable challengeTable = TextTable::read(assets / "levels/challenge.tsv");
-    const auto restaurants = static_cast<int>(TextTable::read(assets / "data/restaurants.tsv").size());
+    const TextTable menuTable = readTable(assets / "levels/menu.tsv");
+    const TextTable planTable = readTable(assets / "levels/plan.tsv");
+    const TextTable lessonTable = readTable(assets / "levels/lessons.tsv");
+    const TextTable challengeTable = readTable(assets / "levels/challenge.tsv");
+    const auto restaurants = static_cast<int>(readTable(assets / "data/restaurants.tsv").size());
 
     Challenge challenge;
     for (int chapter = 0; chapter < restaurants; ++chapter) {
         const std::string folder = fmt::format("Shop_{}", chapter + 1);
-        const Menu menu(chapter, TextTable::read(assets / "data" / folder / "items.tsv"), menuTable);
+        const Menu menu(chapter, readTable(assets / "data" / folder / "items.tsv"), menuTable);
         std::vector<LevelPlan> plans = readLevelPlans(planTable, chapter);
         addLessonOrders(plans, lessonTable, menu);
 

@@ -9,8 +9,8 @@ namespace levelgen {
 namespace {
 
 constexpr int maxFoods = 3;
-/// Every third customer asks for what the level introduces.
-constexpr int noveltyEvery = 3;
+/// Every other customer asks for what the level introduces.
+constexpr int noveltyEvery = 2;
 /// Once orders are this large, a level has a party: two friends who each want two of the day's dish. That is what
 /// makes the tasks for quick sales possible.
 constexpr float partyFromFoods = 1.5F;
@@ -26,10 +26,14 @@ std::vector<const Part*> openChoices(const Dish& dish, int level) {
     return choices;
 }
 
+bool isInEveryServing(const Part& part) {
+    return part.role == Part::Role::plate || part.role == Part::Role::always;
+}
+
 Serving plainServing(const Dish& dish, const Part* choice) {
     Serving serving{&dish};
     for (const Part& part : dish.parts)
-        if (part.role == Part::Role::plate || part.role == Part::Role::always || &part == choice)
+        if (isInEveryServing(part) || &part == choice)
             serving.parts.push_back(&part);
     return serving;
 }
@@ -39,9 +43,11 @@ Serving plainServing(const Dish& dish, const Part* choice) {
 std::vector<Novelty> noveltiesAt(const Menu& menu, int level) {
     std::vector<Novelty> novelties;
     for (const Dish* dish : menu.dishesAt(level))
-        for (const Part& part : dish->parts | std::views::reverse)
-            if (part.fromLevel == level)
+        for (const Part& part : dish->parts | std::views::reverse) {
+            const bool isDishListed = !novelties.empty() && novelties.back().dish == dish;
+            if (part.fromLevel == level && !(isDishListed && isInEveryServing(part)))
                 novelties.push_back({dish, &part});
+        }
     return novelties;
 }
 

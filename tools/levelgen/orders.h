@@ -14,7 +14,7 @@ struct Novelty {
     const Part* part;
 };
 
-/// What comes on the menu at a level; a dish's steps stand before its plate, as they make the better picture.
+/// What comes on the menu at a level; a new dish is stood for by its last step, which makes the better picture.
 std::vector<Novelty> noveltiesAt(const Menu& menu, int level);
 
 /// Draws what the customers of one level order.

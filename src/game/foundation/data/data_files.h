@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -8,8 +7,11 @@
 
 namespace game {
 
-/// Where a file of assets/data, or one that the level generator wrote, is found at run time.
-std::filesystem::path dataFilePath(std::string_view fileName);
+/// Where a file of assets/data, or one that the level generator wrote, is found in the game's data folder.
+std::string dataPath(std::string_view fileName);
+
+/// The whole of such a file; a TableError when it is missing.
+std::string loadDataText(std::string_view fileName);
 
 /// Reads a table by its name without extension, as "boosters" or "Shop_1/tasks".
 TextTable loadTable(std::string_view name, TextTable::Header header = TextTable::Header::skipped);

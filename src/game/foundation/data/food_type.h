@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class FieldValue;
+}
+
 namespace game {
 
 /// Everything that is cooked, served or ordered. The guest files hold these numbers.
@@ -35,5 +39,8 @@ enum class FoodType {
 };
 
 inline constexpr int foodTypeCount = static_cast<int>(FoodType::shop6_yezhi) + 1;
+
+/// A scene names a food as it is written here, or by its number.
+void read(const engine::FieldValue& value, FoodType& out);
 
 } // namespace game

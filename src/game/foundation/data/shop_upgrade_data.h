@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class FieldValue;
+}
+
 namespace game {
 
 class TableRow;
@@ -51,5 +55,8 @@ struct ShopUpgradeData {
     std::vector<int> upperGuestCount;
     std::vector<int> upgradeTime; ///< Minutes of the timed step out of each level.
 };
+
+/// A scene names an item by its key.
+void read(const engine::FieldValue& value, const ShopUpgradeData*& out);
 
 } // namespace game

@@ -1,27 +1,20 @@
 #include "game/foundation/data/text_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <type_traits>
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
+
 namespace game {
 
-namespace {
-
-constexpr std::string_view whiteSpace = " \t\r\n";
-
-} // namespace
-
 TableError::TableError(std::string_view file, std::size_t line, std::size_t column, std::string_view problem)
-    : std::runtime_error(fmt::format("{}:{}:{}: {}", file, line, column, problem)) {}
+    : FatalError(fmt::format("{}:{}:{}: {}", file, line, column, problem)) {}
 
 TableRow::TableRow(std::string file, std::size_t line, std::string_view text)
-    : file_(std::move(file)), line_(line), cells_(splitText(text, '\t')) {}
+    : file_(std::move(file)), line_(line), cells_(engine::split(text, '\t')) {}
 
 const std::string& TableRow::text(std::size_t column) const {
     if (column >= cells_.size())
@@ -31,21 +24,19 @@ const std::string& TableRow::text(std::size_t column) const {
 
 template <class Number>
 Number TableRow::parse(std::size_t column, std::string_view item) const {
-    std::string_view digits = trimText(item);
+    std::string_view digits = engine::trim(item);
     if (digits.starts_with('+') && !digits.starts_with("+-"))
         digits.remove_prefix(1);
-    Number value{};
-    const char* last = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), last, value);
-    if (error != std::errc{} || stop != last || !std::isfinite(value))
+    const std::optional<Number> value = engine::parseNumber<Number>(digits);
+    if (!value || !std::isfinite(*value))
         fail(column, fmt::format("\"{}\" is not {}", item, std::is_integral_v<Number> ? "an integer" : "a number"));
-    return value;
+    return *value;
 }
 
 template <class Number>
 std::vector<Number> TableRow::parseList(std::size_t column) const {
     std::vector<Number> values;
-    if (!trimText(text(column)).empty())
+    if (!engine::trim(text(column)).empty())
         for (const std::string& item : texts(column))
             values.push_back(parse<Number>(column, item));
     return values;
@@ -60,7 +51,7 @@ float TableRow::number(std::size_t column) const {
 }
 
 std::vector<std::string> TableRow::texts(std::size_t column) const {
-    return splitText(text(column), ',');
+    return engine::split(text(column), ',');
 }
 
 std::vector<int> TableRow::integers(std::size_t column) const {
@@ -76,19 +67,15 @@ void TableRow::fail(std::size_t column, std::string_view problem) const {
 }
 
 TextTable::TextTable(std::string file, std::string_view text, Header header) : file_(std::move(file)) {
-    const std::string_view content = trimText(text);
+    const std::string_view content = engine::trim(text);
     if (content.empty())
         return;
     // Blank lines that were trimmed off the top still count, so that an error names the line an editor shows.
     endLine_ += static_cast<std::size_t>(std::count(text.data(), content.data(), '\n'));
-    for (const std::string& line : splitText(content, '\n'))
+    for (const std::string& line : engine::split(content, '\n'))
         rows_.emplace_back(file_, endLine_++, line);
     if (header == Header::skipped)
         rows_.erase(rows_.begin());
-}
-
-TextTable TextTable::read(const std::filesystem::path& file, Header header) {
-    return {file.string(), readDataFile(file), header};
 }
 
 const TableRow& TextTable::operator[](std::size_t row) const {
@@ -99,28 +86,6 @@ const TableRow& TextTable::operator[](std::size_t row) const {
 void TextTable::requireRows(std::size_t count) const {
     if (rows_.size() < count)
         throw TableError(file_, endLine_, 1, fmt::format("the table has {} rows and needs {}", rows_.size(), count));
-}
-
-std::string readDataFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw TableError(file.string(), 1, 1, "the file is missing or cannot be read");
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-std::string_view trimText(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(whiteSpace) + 1);
-}
-
-std::vector<std::string> splitText(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    for (std::size_t cut = text.find(separator); cut != std::string_view::npos; cut = text.find(separator)) {
-        pieces.emplace_back(text.substr(0, cut));
-        text.remove_prefix(cut + 1);
-    }
-    pieces.emplace_back(text);
-    return pieces;
 }
 
 } // namespace game

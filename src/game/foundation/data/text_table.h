@@ -1,17 +1,17 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/errors.h"
 
 namespace game {
 
 /// A data file that breaks its rules. The message starts with "file:line:column", all counted from 1, and the column
 /// is a cell.
-class TableError : public std::runtime_error {
+class TableError : public engine::FatalError {
 public:
     TableError(std::string_view file, std::size_t line, std::size_t column, std::string_view problem);
 };
@@ -52,7 +52,6 @@ public:
 
     /// `file` names the text in error messages.
     TextTable(std::string file, std::string_view text, Header header = Header::skipped);
-    static TextTable read(const std::filesystem::path& file, Header header = Header::skipped);
 
     std::size_t size() const { return rows_.size(); }
     /// Throws a TableError when the table is too short.
@@ -68,14 +67,5 @@ private:
     std::size_t endLine_ = 1;
     std::vector<TableRow> rows_;
 };
-
-/// The whole of a data file; a TableError when it cannot be read.
-std::string readDataFile(const std::filesystem::path& file);
-
-/// The text without white space at either end.
-std::string_view trimText(std::string_view text);
-
-/// The pieces between separators, empty ones too.
-std::vector<std::string> splitText(std::string_view text, char separator);
 
 } // namespace game
