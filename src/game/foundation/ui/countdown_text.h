@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/services/date_time.h"
+
+#include <string>
+
+namespace game {
+
+// The texts of countdowns. A time that has run out reads as zero.
+
+/// "05:04:03". Whole days are counted into the hours.
+std::string hoursMinutesSeconds(engine::TimeSpan left);
+/// "04:03". Whole hours are counted into the minutes.
+std::string minutesSeconds(engine::TimeSpan left);
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// The Children's Day pack.
+class AcitvityPackage : public Component {
+public:
+    static inline Handle<AcitvityPackage> instance;
+
+    /// The pack is on offer and has not been taken.
+    bool canShowPackage = false;
+
+    void showPackage() { object().show(); }
+};
+
+} // namespace game
