@@ -33,6 +33,7 @@ void Animator::describe(Schema& schema) {
     // The file's parts and clips have already been put inside the element.
     schema.take("rig", false);
     schema.option("speed", speed_);
+    schema.option("realTime", realTime_);
     if (const auto name = schema.take("skin", false)) {
         skin_ = name->text();
         if (!rig_->skins.contains(skin_))
@@ -197,7 +198,7 @@ void Animator::animate() {
     constexpr float tolerance = 1e-4F;
     const float length = current_.clip->length;
     const float from = time_;
-    const float to = from + Time::delta() * speed_;
+    const float to = from + (realTime_ ? Time::frameSeconds : Time::delta()) * speed_;
     const bool ends = to + tolerance >= length;
     time_ = ends ? length : to;
     applyPose();

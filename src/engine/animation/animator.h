@@ -83,6 +83,8 @@ private:
     std::deque<Entry> queue_;
     float time_ = 0;
     float speed_ = 1;
+    /// It ignores the time scale, as what opens over a paused game must.
+    bool realTime_ = false;
     bool finished_ = false;
     /// Counts the clips begun, to notice a handler that begins another.
     unsigned begun_ = 0;

@@ -35,20 +35,27 @@ FrameTrack::Key frameKey(float time, const FieldValue& picture) {
     return key;
 }
 
-std::size_t readPart(FieldReader& fields, Rig& rig) {
-    std::string name;
-    if (const auto part = fields.take("part", false); part && part->text() != ".") {
-        name = part->text();
-        if (!part->owner()->find(name))
-            part->fail("there is no part '" + name + "'");
+/// The names of the parts that a track moves; an empty one is the animator's own object.
+std::vector<std::string> readPartNames(FieldReader& fields) {
+    const auto list = fields.take("part", false);
+    if (!list || list->text() == ".")
+        return {""};
+    std::vector<std::string> names;
+    for (const FieldValue& part : list->items()) {
+        if (!part.owner()->find(part.text()))
+            part.fail("there is no part '" + part.text() + "'");
+        names.push_back(part.text());
     }
+    return names;
+}
+
+std::size_t indexOfPart(const std::string& name, Rig& rig) {
     if (std::ranges::find(rig.parts, name) == rig.parts.end())
         rig.parts.push_back(name);
     return static_cast<std::size_t>(std::ranges::find(rig.parts, name) - rig.parts.begin());
 }
 
-void readTrack(FieldReader& fields, Rig& rig, Clip& clip) {
-    const std::size_t part = readPart(fields, rig);
+void readTrack(FieldReader& fields, std::size_t part, Clip& clip) {
     Ease ease = Ease::inOutSine;
     fields.option("ease", ease);
     int property = 0;
@@ -95,7 +102,8 @@ Clip readClip(const Node& node, const FieldValue& animator, Rig& rig) {
     for (const auto& child : node.children) {
         FieldReader fields(*child, animator.owner(), animator.builder());
         if (child->tag == "Track")
-            readTrack(fields, rig, clip);
+            for (const std::string& part : readPartNames(fields))
+                readTrack(fields, indexOfPart(part, rig), clip);
         else if (child->tag == "Event")
             clip.events.push_back(readEvent(fields, clip.length));
         else
