@@ -1,0 +1,63 @@
+// The look-ups that depend on where the player is: the selected restaurant, the player level and the language.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/foundation/data/data_files.h"
+#include "game/foundation/data/game_data.h"
+#include "game/foundation/data/guest_data.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/offers/challenge/activity_mananger.h"
+
+namespace game {
+
+namespace {
+
+TextTable loadGuestFile(int chapter, int level) {
+    const std::string name =
+        ActivityMananger::isPlayActivityMode
+            ? fmt::format("Activity/guest_{}_{}", ActivityMananger::progress_chapter, ActivityMananger::progress_level)
+            : shopTableName(GameBean::select_chapter, fmt::format("guest_{}_{}", chapter, level));
+    TextTable guests = loadTable(name);
+    guests.requireRows(1);
+    return guests;
+}
+
+} // namespace
+
+GuestData::GuestData(int chapter, int level) : GuestData(loadGuestFile(chapter, level)) {}
+
+int PlayerLvData::getNextLvExp() const {
+    return exp.at(GameBean::playerLv);
+}
+
+int PlayerLvData::getGold() const {
+    return gold.at(GameBean::playerLv);
+}
+
+int PlayerLvData::getGem() const {
+    return gem.at(GameBean::playerLv);
+}
+
+const std::string& GameData::ItemInfor::getName() const {
+    return GameBean::isEnglish() ? name_en : name_cn;
+}
+
+const std::string& GameData::ItemInfor::getInfor(int lv) const {
+    const std::vector<std::string>& texts = GameBean::isEnglish() ? infor_en : infor_cn;
+    return texts[std::clamp(lv, 0, static_cast<int>(texts.size()) - 1)];
+}
+
+const LevelData& GameData::getLevelData() {
+    return levelDataList.at(GameBean::select_chapter);
+}
+
+int GameData::getDecoratePlus(DecorateBonus type) {
+    const ShopBean& record = GameBean::getShopBean();
+    int sum = 0;
+    for (const ShopUpgradeData& item : itemsOf(GameBean::select_chapter))
+        sum += item.bonusAt(type, record.getItemLevel(item.key));
+    return sum;
+}
+
+} // namespace game

@@ -1,0 +1,87 @@
+#include "game/foundation/host/sdk_contorl.h"
+
+#include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/foundation/startup/framework_init.h"
+#include "game/prelude.h"
+#include "game/tutorials/guide_manange.h"
+
+namespace game {
+namespace {
+
+const Registered<SdkContorl> registered{"SdkContorl"};
+
+/// A player who is back sooner than this cannot have shared anything.
+constexpr TimeSpan shortestShare = TimeSpan::fromSeconds(6);
+constexpr int shareGems = 5;
+
+void payShareReward() {
+    GameBean::addPlayerGems(shareGems, false);
+    GameBean::saveShareStateData();
+}
+
+} // namespace
+
+void SdkContorl::wake() {
+    instance = this;
+    Host::callback("onOpenLevel").add(onOpenLevel);
+}
+
+void SdkContorl::start() {
+    KVPlatform::FinishOffer.add(getOffer);
+}
+
+void SdkContorl::onFocus(bool focused) {
+    if (focused)
+        isPause = false;
+}
+
+void SdkContorl::ShowInterstitial(std::string_view eventType) {
+    if (FrameworkInit::isAdMode && !GuideManange::isDoGuide)
+        KVPlatform::ShowInterstitial(eventType, false);
+}
+
+void SdkContorl::ShowNativeOnGameEnd(Vec2 tragetPos, int width, int height, std::string_view eventType) {
+    // The host measures in pixels from the screen's bottom left.
+    const int centreX = static_cast<int>((tragetPos.x + canvasSize.x / 2) * FrameworkInit::screenScaleWidth);
+    const int centreY = static_cast<int>((tragetPos.y + canvasSize.y / 2) * FrameworkInit::screenScaleHeight);
+    KVPlatform::ShowNative(eventType, width, height, centreX - width / 2, centreY - height / 2);
+}
+
+Routine SdkContorl::ShowShare() {
+    const DateTime leftAt = DateTime::now();
+    isPause = true;
+    KVPlatform::ShowShare();
+    while (isPause)
+        co_await nextFrame();
+    if (DateTime::now() - leftAt <= shortestShare || GameBean::isShare)
+        co_return;
+    GameBean::isShare = true;
+    co_await endOfFrame();
+    payShareReward();
+}
+
+void SdkContorl::getOffer(int coins) {
+    GameBean::addPlayerGolds(coins, true);
+}
+
+void SdkContorl::onOpenLevel(const std::string& info) {
+    const std::vector<std::string> parts = split(trim(info), '_');
+    if (parts.size() < 3)
+        return;
+    const auto restaurant = parseNumber<int>(parts[1]);
+    const auto levels = parseNumber<int>(parts[2]);
+    if (!restaurant || !levels)
+        return;
+
+    for (ShopBean& shop : GameBean::shopBeans) {
+        if (shop.id >= *restaurant)
+            break;
+        shop.setShopState(ShopState::open);
+        shop.setLevelOpenStar(shop.id + 1 == *restaurant ? *levels : shop.getLevelCount());
+    }
+    GuideManange::debugSetData();
+    GameBean::saveGameData();
+}
+
+} // namespace game

@@ -1,0 +1,118 @@
+// What the passing of days does to the player's state.
+
+#include "game/foundation/player/calendar.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/foundation/startup/framework_init.h"
+#include "game/offers/market/market_control.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+enum Weekday { sunday = 0, tuesday = 2, saturday = 6 };
+
+/// A part of the week in which the sale opens, up to but not including `toHour`.
+struct SaleHours {
+    Weekday day;
+    int fromHour;
+    int toHour;
+    /// How many days later the window closes.
+    int daysToEnd;
+};
+
+constexpr int saleClosingHour = 22;
+constexpr auto saleHours = std::to_array<SaleHours>({
+    {saturday, 10, 24, 1},
+    {sunday, 0, saleClosingHour, 0},
+    {tuesday, 10, saleClosingHour, 0},
+});
+constexpr int levelsBeforeSales = 10;
+
+/// When a sale window that opens now would end; none outside the sale hours.
+std::optional<DateTime> saleEnd(DateTime now) {
+    for (const SaleHours& hours : saleHours) {
+        if (now.dayOfWeek() == hours.day && now.hour() >= hours.fromHour && now.hour() < hours.toHour) {
+            return now + TimeSpan::fromDays(hours.daysToEnd) + TimeSpan::fromHours(saleClosingHour - now.hour()) -
+                   TimeSpan::fromMinutes(now.minute());
+        }
+    }
+    return std::nullopt;
+}
+
+void resetMarket() {
+    GameBean::adOpenValues = 0;
+    GameBean::adCdTime = DateTime::now();
+    GameBean::clickShopTodayCount = 0;
+    if (GameBean::showChaozhiLibaoState != PackState::onOffer) {
+        GameBean::showChaozhiLibaoState = PackState::notOffered;
+        GameBean::isFirstShowChaozhi = false;
+    }
+}
+
+void resetSignIn(bool missedADay) {
+    GameBean::isSignToDay = false;
+    GameBean::watchVideoGetPropNum = 0;
+    GameBean::watchVideoWinNum = 0;
+    if (missedADay)
+        GameBean::signDay = 0;
+}
+
+void resetWheel() {
+    if (GameBean::isOpenGambling == WheelState::opened)
+        GameBean::isOpenGambling = WheelState::known;
+    GameBean::awheelGetAwradsCount = 0;
+}
+
+} // namespace
+
+void GameBean::applyDailyResets() {
+    if (daysBetween(time_ad, DateTime::now()) >= 1)
+        resetMarket();
+    if (const int days = daysBetween(signTime, FrameworkInit::nowTime); days >= 1)
+        resetSignIn(days > 1);
+    if (daysBetween(awheelTime, FrameworkInit::nowTime) >= 1)
+        resetWheel();
+
+    awheelTime = DateTime::now();
+    saveAwheelData();
+    MarketControl::instance->doCountFreeGemTime(false);
+    MarketControl::instance->doCutChaozhiLibaoTime();
+    saveAdValuesData();
+}
+
+void GameBean::catchUp7Day() {
+    if (!isBuy7Day)
+        return;
+    const int daysReached = (FrameworkInit::nowTime - buyTime).days() + 1;
+    if (gemsDay < daysReached)
+        gemsDay = std::min(daysReached, packDayCount);
+    else if (nextTime > FrameworkInit::nowTime)
+        MarketControl::instance->start7DayTimer();
+}
+
+void GameBean::logicTehuiTime() {
+    if (getShopBean(0).getOpenProgress() < levelsBeforeSales)
+        return;
+
+    const DateTime now = DateTime::now();
+    if (showTehuiLibaoState) {
+        if (tehuiLibaoTime < now) {
+            showTehuiLibaoState = false;
+            isBuytehuiItem = {};
+            saveLibaoData();
+        }
+        return;
+    }
+
+    isBuytehuiItem = {};
+    if (const auto end = saleEnd(now)) {
+        showTehuiLibaoState = true;
+        tehuiLibaoTime = *end;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,86 @@
+// Free gems by video and the market's countdowns, all on the device clock.
+
+#include "game/foundation/audio/music_control.h"
+#include "game/foundation/host/ad_platform.h"
+#include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/foundation/ui/countdown_text.h"
+#include "game/foundation/ui/language.h"
+#include "game/offers/market/market_control.h"
+
+namespace game {
+namespace {
+
+constexpr TimeSpan videoCdTime = TimeSpan::fromMinutes(5);
+constexpr int mostFreeGems = 3;
+
+void payFreeGems() {
+    MusicControl::playSound(SoundName::ui_gem_add);
+    const int gems = Random::range(1, mostFreeGems + 1);
+    GameBean::addPlayerGems(gems, false);
+    GameBean::adCdTime = DateTime::now() + videoCdTime;
+    GameBean::saveAdValuesData();
+}
+
+} // namespace
+
+void MarketControl::clickVideo(VideoButton /*type*/) {}
+
+void MarketControl::doCountFreeGemTime(bool isAddGems) {
+    startRoutine(cutFreeGemsCdTime(isAddGems));
+}
+
+Routine MarketControl::cutFreeGemsCdTime(bool isAddGems) {
+    if (GameBean::adCdTime <= DateTime::now()) {
+        if (!isAddGems)
+            co_return;
+        payFreeGems();
+    }
+    TimeSpan left;
+    do {
+        left = GameBean::adCdTime - DateTime::now();
+        _updateFreeShow.raise();
+        _updateFreeGemTimeSend.raise(hoursMinutesSeconds(left));
+        co_await seconds(1);
+    } while (left > TimeSpan{});
+    _updateFreeGemTime.raise();
+}
+
+void MarketControl::doCutChaozhiLibaoTime() {
+    if (GameBean::showChaozhiLibaoState == PackState::onOffer)
+        startRoutine(cutChaozhiLibaoTime());
+}
+
+Routine MarketControl::cutChaozhiLibaoTime() {
+    for (;;) {
+        const TimeSpan left = GameBean::chaozhiLibaoTime - DateTime::now();
+        _updateLibaoTimeSend.raise(hoursMinutesSeconds(left));
+        if (left < TimeSpan{})
+            break;
+        co_await seconds(1);
+    }
+    GameBean::showChaozhiLibaoState = PackState::over;
+    chaozhiLibaoEnded.raise();
+    GameBean::saveChaozhiLibao();
+}
+
+RoutineHandle MarketControl::start7DayTimer() {
+    mDayPackageTimer.stop();
+    mDayPackageTimer = startRoutine(cutDayPackageTimer());
+    return mDayPackageTimer;
+}
+
+Routine MarketControl::cutDayPackageTimer() {
+    for (;;) {
+        const TimeSpan left = GameBean::nextTime - DateTime::now();
+        update7DayPackage.raise(hoursMinutesSeconds(left - TimeSpan::fromDays(left.days())), left);
+        if (left <= TimeSpan{})
+            break;
+        co_await seconds(1);
+    }
+    GameBean::gemsDay = std::min(GameBean::gemsDay + 1, GameBean::packDayCount);
+    GameBean::save7Day();
+    updateUI();
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+#include "game/tutorials/lesson_component.h"
+
+#include "engine/objects/object.h"
+
+namespace game {
+namespace {
+
+std::map<Lesson, engine::Handle<LessonComponent>> players;
+
+} // namespace
+
+LessonComponent* LessonComponent::of(Lesson lesson) {
+    return players[lesson].get();
+}
+
+void LessonComponent::setTarget(LessonTarget name, engine::Object& object) {
+    targets_[name] = &object;
+}
+
+void LessonComponent::play(Lesson lesson) {
+    players[lesson] = this;
+}
+
+engine::Object* LessonComponent::target(LessonTarget name) const {
+    const auto entry = targets_.find(name);
+    return entry != targets_.end() ? entry->second.get() : nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/objects/component.h"
+#include "game/tutorials/lesson_hooks.h"
+
+#include <map>
+
+namespace game {
+
+/// A lesson as the hooks see it. One component may play several scripts, as the food truck's does with its tips.
+class LessonComponent : public engine::Component {
+public:
+    /// The component that plays a lesson; none while its scene is not loaded.
+    static LessonComponent* of(Lesson lesson);
+
+    /// Sets up the current step in a routine of `host`.
+    virtual void beginSection(Lesson lesson, engine::Component& host) = 0;
+    virtual void nextStep(Lesson lesson) = 0;
+    virtual void backStep(Lesson lesson) = 0;
+    /// Ends the current step after a pause in which the player can enjoy what happened.
+    virtual void nextStepAfterPause(Lesson lesson) { nextStep(lesson); }
+
+    void setTarget(LessonTarget name, engine::Object& object);
+
+protected:
+    /// Makes the hooks of `lesson` reach this component for as long as it lives.
+    void play(Lesson lesson);
+    /// The object last handed over under this name; none if it is gone.
+    engine::Object* target(LessonTarget name) const;
+
+private:
+    std::map<LessonTarget, engine::Handle<engine::Object>> targets_;
+};
+
+} // namespace game

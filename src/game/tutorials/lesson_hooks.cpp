@@ -1,0 +1,199 @@
+#include "game/tutorials/lesson_hooks.h"
+
+#include "game/foundation/player/game_bean.h"
+#include "game/offers/challenge/activity_mananger.h"
+#include "game/tutorials/guide_manange.h"
+#include "game/tutorials/lesson_component.h"
+
+#include <algorithm>
+#include <array>
+
+namespace game::lessons {
+namespace {
+
+/// A section of a restaurant's lesson: the level that carries it and the step it begins with.
+struct LevelSection {
+    Lesson lesson;
+    int level;
+    int firstStep;
+};
+
+constexpr auto levelSections = std::to_array<LevelSection>({
+    {Lesson::truck, 4, 31},     {Lesson::truck, 8, 39},     {Lesson::truck, 13, 42},    {Lesson::truck, 16, 43},
+    {Lesson::truck, 23, 46},    {Lesson::barbecue, 0, 0},   {Lesson::barbecue, 9, 5},   {Lesson::iceCream, 0, 0},
+    {Lesson::iceCream, 3, 10},  {Lesson::iceCream, 8, 15},  {Lesson::iceCream, 14, 21}, {Lesson::duck, 0, 0},
+    {Lesson::duck, 4, 10},      {Lesson::duck, 10, 18},     {Lesson::japanese, 0, 0},   {Lesson::japanese, 5, 13},
+    {Lesson::japanese, 10, 16}, {Lesson::japanese, 24, 25}, {Lesson::thai, 0, 0},       {Lesson::thai, 6, 2},
+    {Lesson::thai, 10, 10},     {Lesson::thai, 12, 14},     {Lesson::thai, 18, 19},
+});
+
+/// A section of the lobby lesson: the food truck's level that must be won first and the step it begins with.
+struct ScreenSection {
+    int wonLevel;
+    int firstStep;
+};
+
+constexpr int hireWaiterStep = 44;
+constexpr auto screenSections = std::to_array<ScreenSection>({{0, 20}, {0, 23}, {1, 25}, {19, hireWaiterStep}});
+
+constexpr int firstCookingStep = 5;
+constexpr int firstCoinBagStep = 14;
+constexpr int burntFoodDropStep = 1;
+constexpr int coinBagsThatFillTheCounter = 4;
+
+/// A restaurant's lesson and its tips only count in their own restaurant.
+bool isHere(Lesson lesson) {
+    const bool isTip = lesson == Lesson::burntTip || lesson == Lesson::goldTip;
+    return lesson == Lesson::lobby || (isTip ? Lesson::truck : lesson) == ofSelectedRestaurant();
+}
+
+LessonComponent* runningComponent(Lesson lesson) {
+    return running() && isHere(lesson) ? LessonComponent::of(lesson) : nullptr;
+}
+
+bool begin(Lesson lesson, engine::Component& host) {
+    LessonComponent* component = LessonComponent::of(lesson);
+    if (component != nullptr) {
+        component->beginSection(lesson, host);
+    }
+    return component != nullptr;
+}
+
+/// A section of the shared counter that was left between `first` and `last` counts as done.
+void skipAbandoned(int first, int last) {
+    if (GuideManange::guideIndex >= first && GuideManange::guideIndex <= last) {
+        GuideManange::guideIndex = last + 1;
+    }
+}
+
+bool isDue(const ScreenSection& section) {
+    if (step(Lesson::lobby) != section.firstStep || GameBean::getShopBean(0).level_stars.at(section.wonLevel) == 0) {
+        return false;
+    }
+    return section.firstStep != hireWaiterStep || !GameBean::getShopBean().isWaiterHaveNumMax();
+}
+
+bool isDue(const LevelSection& section) {
+    return isHere(section.lesson) && section.level == GameBean::select_level &&
+           section.firstStep == step(section.lesson);
+}
+
+} // namespace
+
+bool running() {
+    return GuideManange::isDoGuide;
+}
+
+Lesson ofSelectedRestaurant() {
+    return static_cast<Lesson>(GameBean::select_chapter);
+}
+
+int step(Lesson lesson) {
+    return GuideManange::counterOf(lesson);
+}
+
+bool at(Lesson lesson, Steps steps) {
+    return running() && isHere(lesson) && std::ranges::count(steps, step(lesson)) > 0;
+}
+
+void next(Lesson lesson) {
+    if (LessonComponent* component = runningComponent(lesson)) {
+        component->nextStep(lesson);
+    }
+}
+
+bool next(Lesson lesson, Steps steps) {
+    const bool isWaiting = at(lesson, steps);
+    if (isWaiting) {
+        next(lesson);
+    }
+    return isWaiting;
+}
+
+bool next(Lesson lesson, Steps steps, LessonTarget target, engine::Object& object) {
+    if (at(lesson, steps)) {
+        setTarget(lesson, target, object);
+    }
+    return next(lesson, steps);
+}
+
+void back(Lesson lesson) {
+    if (LessonComponent* component = runningComponent(lesson)) {
+        component->backStep(lesson);
+    }
+}
+
+void back(Lesson lesson, Steps steps) {
+    if (at(lesson, steps)) {
+        back(lesson);
+    }
+}
+
+void setTarget(Lesson lesson, LessonTarget target, engine::Object& object) {
+    if (LessonComponent* component = LessonComponent::of(lesson)) {
+        component->setTarget(target, object);
+    }
+}
+
+void lobbyOpened(engine::Component& host) {
+    GuideManange::isDoGuide = false;
+    if (step(Lesson::lobby) == 0) {
+        begin(Lesson::lobby, host);
+    }
+}
+
+void restaurantScreenOpened(engine::Component& host) {
+    skipAbandoned(26, 30);
+    if (std::ranges::any_of(screenSections, [](const auto& section) { return isDue(section); })) {
+        begin(Lesson::lobby, host);
+    }
+}
+
+void truckKitchenOpened(engine::Component& host) {
+    if (step(Lesson::truck) == firstCookingStep) {
+        begin(Lesson::truck, host);
+    }
+}
+
+bool levelOpened(engine::Component& host) {
+    skipAbandoned(32, 38);
+    skipAbandoned(40, 41);
+    return !ActivityMananger::isPlayActivityMode &&
+           std::ranges::any_of(levelSections, [](const auto& section) { return isDue(section); }) &&
+           begin(ofSelectedRestaurant(), host);
+}
+
+void foodBurnt(engine::Component& item) {
+    if (!ActivityMananger::isPlayActivityMode && step(Lesson::burntTip) == 0) {
+        setTarget(Lesson::burntTip, LessonTarget::burntFood, item.object());
+        begin(Lesson::burntTip, item);
+    }
+}
+
+bool burntFoodPressed() {
+    return next(Lesson::burntTip, {0});
+}
+
+void burntFoodReleased(bool inBin) {
+    if (inBin) {
+        next(Lesson::burntTip, {burntFoodDropStep});
+    } else {
+        back(Lesson::burntTip, {burntFoodDropStep});
+    }
+}
+
+void coinBagsWaiting(int count, engine::Component& host) {
+    if (count == coinBagsThatFillTheCounter && step(Lesson::goldTip) == 0) {
+        begin(Lesson::goldTip, host);
+    }
+}
+
+void coinBagCollected() {
+    LessonComponent* truck = runningComponent(Lesson::truck);
+    if (truck != nullptr && step(Lesson::truck) == firstCoinBagStep) {
+        truck->nextStepAfterPause(Lesson::truck);
+    }
+    next(Lesson::goldTip, {0});
+}
+
+} // namespace game::lessons

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <initializer_list>
+
+namespace engine {
+class Component;
+class Object;
+} // namespace engine
+
+namespace game {
+
+/// The seven lessons, those of the restaurants first and in their order, and the food truck's two tips.
+enum class Lesson { truck, barbecue, iceCream, duck, japanese, thai, lobby, burntTip, goldTip };
+
+/// Objects made during play that a lesson will point at.
+enum class LessonTarget {
+    orderBubble,
+    coinBag,
+    burntFood,
+    drink,
+    breadPlate,
+    bacon,
+    meatballBox,
+    meatballs,
+    skewerPlate,
+    iceCreamBox,
+    waffle,
+    cottonCandy,
+    wrapBox,
+    noodleBowl,
+    duckPortion,
+    sushiPlate,
+    pineappleBowl,
+    dicedPineapple,
+    soupBowl,
+    kitchenCard,
+    kitchenCardButton,
+    decorationCard,
+    decorationCardButton,
+    taskRow,
+    taskRowButton,
+};
+
+/// How the game drives the lessons, which never watch it themselves.
+///
+/// Every hook tests for itself that its lesson is loaded, is running and, for a restaurant's lesson,
+/// belongs to the selected restaurant, so a call needs no `if` around it.
+namespace lessons {
+
+using Steps = std::initializer_list<int>;
+
+/// A lesson section or a tip is running.
+bool running();
+/// The lesson of the selected restaurant.
+Lesson ofSelectedRestaurant();
+/// The lesson's counter, whether it is running or not.
+int step(Lesson lesson);
+/// The lesson is running and waits at one of these steps.
+bool at(Lesson lesson, Steps steps);
+
+/// Ends the current step, whichever it is.
+void next(Lesson lesson);
+/// Ends the current step if it is one of these, and says whether it was.
+bool next(Lesson lesson, Steps steps);
+/// The same, first handing over the object that the following step points at.
+bool next(Lesson lesson, Steps steps, LessonTarget target, engine::Object& object);
+
+/// Takes a step back after a drag that missed, whichever step it is.
+void back(Lesson lesson);
+/// Takes a step back if the current step is one of these.
+void back(Lesson lesson, Steps steps);
+
+/// Hands an object to the lesson if it is loaded, running or not.
+void setTarget(Lesson lesson, LessonTarget target, engine::Object& object);
+
+// Section starters. A lesson is hidden between sections, so its opening step runs on `host`.
+
+/// The lobby has opened: forgets an abandoned section and greets a new player.
+void lobbyOpened(engine::Component& host);
+/// The restaurant screen has opened: begins the lobby lesson's section that is due, if any.
+void restaurantScreenOpened(engine::Component& host);
+/// The food truck's kitchen is laid out: begins the very first cooking section when it is due.
+void truckKitchenOpened(engine::Component& host);
+/// The target banner has faded: begins the section that this level carries, and says whether it has one.
+bool levelOpened(engine::Component& host);
+
+// The two tips.
+
+/// A cooking item has burnt: begins the burnt-food tip the first time.
+void foodBurnt(engine::Component& item);
+/// A burnt item was pressed. True when the tip took the press, so the item stays under its parent.
+bool burntFoodPressed();
+/// A burnt item was let go, over the bin or elsewhere.
+void burntFoodReleased(bool inBin);
+/// A customer has paid, and this many coin bags now lie on the counter. `host` must outlive the customer.
+void coinBagsWaiting(int count, engine::Component& host);
+/// The player has tapped a coin bag.
+void coinBagCollected();
+
+} // namespace lessons
+} // namespace game
