@@ -2,6 +2,7 @@
 # renders that sheet alone.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_file(MARMALOO_FONT SmileySans-Oblique.ttf PATHS /usr/share/fonts/truetype/smiley-sans REQUIRED)
+find_file(MARMALOO_FALLBACK_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
 
 marmaloo_layer(artindex tools/artindex fmt::fmt pugixml::pugixml)
 target_include_directories(artindex PUBLIC tools)
@@ -57,11 +58,14 @@ endfunction()
 
 marmaloo_bake(bake_files ${PROJECT_SOURCE_DIR}/assets ${MARMALOO_DATA_DIR})
 marmaloo_copy(${MARMALOO_FONT} ${MARMALOO_DATA_DIR}/font.ttf)
+marmaloo_copy(${MARMALOO_FALLBACK_FONT} ${MARMALOO_DATA_DIR}/font-fallback.ttf)
+marmaloo_render(${PROJECT_SOURCE_DIR}/packaging/marmaloo.svg ${MARMALOO_DATA_DIR}/icon.png)
 include(cmake/audio.cmake OPTIONAL)
 include(cmake/levels.cmake OPTIONAL)
 file(GLOB optional_parts CONFIGURE_DEPENDS cmake/*.cmake)
 
-add_custom_target(assets ALL DEPENDS ${MARMALOO_DATA_DIR}/font.ttf)
+add_custom_target(assets ALL
+    DEPENDS ${MARMALOO_DATA_DIR}/font.ttf ${MARMALOO_DATA_DIR}/font-fallback.ttf ${MARMALOO_DATA_DIR}/icon.png)
 foreach(part bake_files bake_audio bake_levels)
     if(TARGET ${part})
         add_dependencies(assets ${part})

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/options.h"
+#include "platform/save/save_file.h"
+#include "platform/stand_in_host.h"
+
+namespace app {
+
+/// The devices that differ between the window and the driver.
+struct Surroundings {
+    engine::DataFolder& data;
+    engine::Font& font;
+    engine::System& system;
+    engine::Renderer* renderer;
+    engine::SoundOutput* sound;
+    platform::StandInHost::Listener onHostCall;
+};
+
+/// One run of the game on a save folder: the engine with its save and its host, and the first scene on its way.
+class GameRun {
+public:
+    GameRun(const Options& options, const Surroundings& surroundings);
+
+    engine::Engine& engine() { return engine_; }
+    platform::StandInHost& host() { return host_; }
+
+    void step(engine::DrawList* picture = nullptr);
+    /// Gives the game its background notice and waits until what it saves is on the disk. False if that failed.
+    bool enterBackground();
+
+private:
+    platform::SaveFile save_;
+    platform::StandInHost host_;
+    engine::Engine engine_;
+};
+
+} // namespace app

@@ -1,0 +1,86 @@
+#include "platform/save/save_file.h"
+
+#include "engine/core/log.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr std::chrono::seconds retryDelay{1};
+
+} // namespace
+
+SaveFile::SaveFile(std::filesystem::path folder)
+    : folder_(std::move(folder)), writer_([this](const std::stop_token& stop) { writeUntilStopped(stop); }) {}
+
+SaveFile::~SaveFile() {
+    waitForWriter();
+}
+
+std::string SaveFile::load() {
+    loaded_ = folder_.read().value_or("{}");
+    return loaded_;
+}
+
+void SaveFile::store(std::string snapshot) {
+    const std::scoped_lock lock(mutex_);
+    unwritten_ = std::move(snapshot);
+    ++requested_;
+    changed_.notify_all();
+}
+
+void SaveFile::keepDamagedCopy() {
+    try {
+        folder_.keepDamaged(loaded_);
+    } catch (const std::exception& failure) {
+        engine::Log::error("cannot keep a copy of the damaged save: {}", failure.what());
+    }
+}
+
+bool SaveFile::waitForWriter() {
+    std::unique_lock lock(mutex_);
+    ++requested_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return attempted_ == requested_; });
+    return !unwritten_;
+}
+
+void SaveFile::logFailure() {
+    std::unique_lock lock(mutex_);
+    const auto failure = std::exchange(unloggedFailure_, std::nullopt);
+    lock.unlock();
+    if (failure)
+        engine::Log::error("cannot write the save: {}", *failure);
+}
+
+void SaveFile::writeUntilStopped(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (!stop.stop_requested()) {
+        const unsigned request = requested_;
+        if (auto snapshot = std::exchange(unwritten_, std::nullopt)) {
+            lock.unlock();
+            const auto failure = tryToWrite(*snapshot);
+            lock.lock();
+            if (failure && !failing_)
+                unloggedFailure_ = failure;
+            if (failure && !unwritten_)
+                unwritten_ = std::move(snapshot);
+            failing_ = failure.has_value();
+        }
+        attempted_ = request;
+        changed_.notify_all();
+        changed_.wait_for(lock, stop, retryDelay, [this] { return attempted_ != requested_; });
+    }
+}
+
+std::optional<std::string> SaveFile::tryToWrite(const std::string& snapshot) const {
+    try {
+        folder_.write(snapshot);
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
+} // namespace platform

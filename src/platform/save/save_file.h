@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/devices.h"
+#include "platform/save/save_folder.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+/// The save, written by a thread of its own so that no frame waits for the disk.
+class SaveFile final : public engine::SaveStore {
+public:
+    explicit SaveFile(std::filesystem::path folder);
+    /// Makes a last try at what is still unwritten.
+    ~SaveFile() override;
+
+    std::string load() override;
+    void store(std::string snapshot) override;
+    void keepDamagedCopy() override;
+
+    /// Waits until the latest snapshot is on the disk, or has failed once more to get there. True if it is there.
+    bool waitForWriter();
+    /// Logs what has gone wrong on the writer's thread, which may not use the log itself.
+    void logFailure();
+
+private:
+    void writeUntilStopped(const std::stop_token& stop);
+    std::optional<std::string> tryToWrite(const std::string& snapshot) const;
+
+    SaveFolder folder_;
+    std::string loaded_;
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::optional<std::string> unwritten_;
+    unsigned requested_ = 0;
+    unsigned attempted_ = 0;
+    bool failing_ = false;
+    std::optional<std::string> unloggedFailure_;
+    std::jthread writer_;
+};
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/video/typeface.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftstroke.h>
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+FT_Library startLibrary() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        throw std::runtime_error("cannot start FreeType");
+    return library;
+}
+
+FT_F26Dot6 toFixed(float pixels) {
+    constexpr int stepsPerPixel = 64;
+    return std::lround(pixels * stepsPerPixel);
+}
+
+void widen(FT_Library library, FT_Glyph& glyph, float pixels) {
+    FT_Stroker stroker = nullptr;
+    FT_Stroker_New(library, &stroker);
+    FT_Stroker_Set(stroker, toFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, /*inside*/ false, /*destroy*/ true);
+    FT_Stroker_Done(stroker);
+}
+
+GlyphPicture pictureOf(const FT_BitmapGlyphRec& glyph) {
+    const int width = static_cast<int>(glyph.bitmap.width);
+    const int height = static_cast<int>(glyph.bitmap.rows);
+    Bitmap bitmap(width + 2, height + 2);
+    for (int y = 0; y < height; ++y) {
+        const auto row = bitmap.row(y + 1);
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t cover = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
+            row[x + 1] = {cover, cover, cover, cover};
+        }
+    }
+    return {std::move(bitmap), {glyph.left - 1.0F, -glyph.top - 1.0F}};
+}
+
+} // namespace
+
+Typeface::Typeface(const std::filesystem::path& dataFolder)
+    : library_(startLibrary(), FT_Done_FreeType), main_(open(dataFolder / "font.ttf")),
+      fallback_(open(dataFolder / "font-fallback.ttf")) {}
+
+FT_Face Typeface::open(const std::filesystem::path& file) const {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library_.get(), file.c_str(), 0, &face) != 0)
+        throw std::runtime_error("cannot read the font " + file.string());
+    return face;
+}
+
+FT_Face Typeface::faceFor(char32_t character) const {
+    return FT_Get_Char_Index(main_, character) != 0 ? main_ : fallback_;
+}
+
+float Typeface::advance(char32_t character) {
+    const auto [entry, isNew] = advances_.try_emplace(character);
+    if (isNew) {
+        const FT_Face face = faceFor(character);
+        FT_Fixed fontUnits = 0;
+        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &fontUnits);
+        entry->second = static_cast<float>(fontUnits) / face->units_per_EM;
+    }
+    return entry->second;
+}
+
+GlyphPicture Typeface::draw(const GlyphKey& key) const {
+    const FT_Face face = faceFor(key.character);
+    FT_Set_Char_Size(face, 0, toFixed(key.size), 0, 0);
+    FT_Glyph glyph = nullptr;
+    if (FT_Load_Char(face, key.character, FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(face->glyph, &glyph) != 0)
+        return pictureOf({});
+    if (key.outline > 0)
+        widen(library_.get(), glyph, key.outline);
+    const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy*/ true) == 0;
+    GlyphPicture picture = pictureOf(drawn ? *reinterpret_cast<FT_BitmapGlyph>(glyph) : FT_BitmapGlyphRec{});
+    FT_Done_Glyph(glyph);
+    return picture;
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/video/bitmap.h"
+#include "platform/video/letterbox.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+/// A window with a current OpenGL ES context.
+class Window {
+public:
+    enum class Mode { windowed, fullScreen, offScreen };
+
+    /// Throws when there is no display or no OpenGL. An off-screen window is the canvas's size and needs no display.
+    explicit Window(Mode mode);
+
+    void setIcon(const Bitmap& icon);
+    void toggleFullScreen();
+
+    /// In real pixels, of which a high-DPI screen has more than the mouse counts.
+    Letterbox letterbox() const;
+    engine::Vec2 mouseToWorld(int x, int y) const;
+
+    void present();
+    /// What has been drawn since the last `present`.
+    Bitmap capture() const;
+
+private:
+    /// SDL's video, from start to end.
+    struct Video {
+        explicit Video(Mode mode);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/read_file.h"
+#include "support/run_program.h"
+#include "support/temp_folder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace app {
+namespace {
+
+TEST(BadInput, GivesOneMessageAndAFailureAndLeavesTheSaveAlone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"./marmaloo --frobnicate", "--frobnicate"},
+        {"./marmaloo --host phone", "phone"},
+        {"./marmaloo --host-time noon", "'noon' is not a time"},
+        {"./marmaloo --set isDebug", "is not SWITCH=VALUE"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./marmaloo", "no display"},
+        {"mkdir $folder/bin && cp marmaloo $folder/bin && $folder/bin/marmaloo", "cannot read the game's data"},
+        {"./marmaloo-drive --set noSuchSwitch=1", "noSuchSwitch"},
+        {"./marmaloo-drive --extra-data ../test-data --scene Broken", "scenes/Broken.xml:2"},
+        {"flock $folder/lock ./marmaloo-drive", "another copy of the game"},
+    };
+    const std::string save = R"({"playerGolds": 5})";
+    for (const auto& [command, message] : cases) {
+        SCOPED_TRACE(command);
+        const test::TempFolder folder;
+        std::ofstream(folder.path() / "prefs.json") << save;
+        const test::Outcome outcome = test::runProgram(
+            fmt::format("folder='{}'; {} --save-dir $folder", folder.path().string(), command), "wait 1\n");
+        EXPECT_NE(outcome.exitCode, 0);
+        EXPECT_THAT(outcome.err, testing::HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+        EXPECT_EQ(platform::readFile(folder.path() / "prefs.json"), save);
+    }
+}
+
+} // namespace
+} // namespace app

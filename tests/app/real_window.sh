@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Drives the real window with a real mouse. Needs an X display of its own (xvfb-run), xdotool, xwd and ImageMagick.
+set -euo pipefail
+build=$(dirname "$0")/../../build/release
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "real window: $*" >&2
+    cat "$scratch/log" >&2
+    exit 1
+}
+
+eventually() {
+    local deadline=$((SECONDS + 30))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "never true: $*"
+        sleep 0.1
+    done
+}
+
+start() {
+    "$build/bin/marmaloo" --save-dir "$scratch/save" "$@" 2>"$scratch/log" &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Marmaloo$') || fail "no window opened"
+}
+
+terminate() {
+    kill -TERM "$game"
+    wait "$game" || fail "exit code $? after SIGTERM"
+}
+
+# Whether the gallery's magenta token covers the pixel X Y.
+token_at() {
+    [[ $(xwd -silent -id "$window" | convert xwd:- -depth 8 -format "%[hex:p{$1,$2}]" info:) == FF00FF* ]]
+}
+
+# Drags the token from X Y to X Y, and rests before letting go so that it does not glide on.
+drag_token() {
+    eventually token_at "$1" "$2"
+    token_at "$3" "$4" && fail "the token is at $3 $4 before the drag"
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.3 \
+        mousemove --window "$window" $((($1 * 3 + $3) / 4)) $((($2 * 3 + $4) / 4)) sleep 0.3 \
+        mousemove --window "$window" "$3" "$4"
+    eventually token_at "$3" "$4"
+    xdotool sleep 1 mouseup 1
+}
+
+start --extra-data "$build/test-data" --scene Gallery
+drag_token 1107 555 1017 510
+# Half the size, with bars of 100 pixels above and below.
+xdotool windowsize --sync "$window" 667 575
+drag_token 508 355 590 395
+terminate
+
+# The game itself starts with no sound device, and saves when it is told to end.
+ALSOFT_DRIVERS=none start --host stand-in
+eventually grep -q GetStandardTime "$scratch/log"
+sleep 5
+terminate
+grep -q playerGolds "$scratch/save/prefs.json" || fail "nothing was saved"
+grep -q -E '^(error|exception)' "$scratch/log" && fail "errors were logged"
+echo "real window: passed"

@@ -1,0 +1,65 @@
+#include "engine/core/text.h"
+#include "platform/video/bitmap.h"
+#include "support/run_program.h"
+#include "support/temp_folder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace driver {
+namespace {
+
+using nlohmann::json;
+
+class DriverTest : public testing::Test {
+protected:
+    std::vector<json> drive(const std::string& script) const {
+        const test::Outcome outcome = test::runProgram(
+            fmt::format("./marmaloo-drive --extra-data ../test-data --scene Gallery --save-dir '{}'", folder.path().string()),
+            script);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        std::vector<json> answers;
+        for (const std::string& line : engine::split(engine::trim(outcome.out), '\n'))
+            answers.push_back(json::parse(line));
+        return answers;
+    }
+
+    static json objectAt(const json& answer, const std::string& path) {
+        for (const json& object : answer.at("objects"))
+            if (object.at("path") == path)
+                return object;
+        return nullptr;
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(DriverTest, PlaysDescribesAndDrawsAScene) {
+    const auto picture = folder.path() / "a shot.png";
+    const auto answers = drive("wait 0.5\ntree\npress 1217 139\nrelease\ntree\nshot " + picture.string());
+    ASSERT_EQ(answers.size(), 6U);
+    EXPECT_EQ(answers[0], R"({"scenes": ["Gallery"], "errors": [], "calls": [], "sounds": []})"_json);
+
+    const json toggle = objectAt(answers[1], "Gallery/controls/switch");
+    EXPECT_EQ(toggle.at("box"), json({1161, 111, 112, 56}));
+    EXPECT_EQ(toggle.at("components"), json::array({"Toggle"}));
+    EXPECT_EQ(toggle.at("point"), json({1217, 139}));
+    EXPECT_EQ(objectAt(answers[1], "Gallery/images/left").at("fill"), 0.65);
+    EXPECT_EQ(objectAt(answers[1], "Gallery/motion/figure").at("clip"), "wave");
+    EXPECT_EQ(objectAt(answers[1], "Gallery/controls/switch/on"), nullptr);
+    EXPECT_EQ(objectAt(answers[4], "Gallery/controls/switch/on").at("sprite"), "ui/toggle-on");
+    EXPECT_EQ(platform::Bitmap::load(picture).width(), 1334);
+}
+
+TEST_F(DriverTest, AnswersAMistakeWithAnErrorAndGoesOnUntilItQuits) {
+    const std::string mistakes[] = {"dance",   "wait",        "wait -1", "wait nan", "press 1 up",
+                                    "focus 2", "release now", "shot",    "shot /no/such/folder.png"};
+    const auto answers = drive(fmt::format("{}\nwait 1\nquit\nwait 1\n", fmt::join(mistakes, "\n")));
+    ASSERT_EQ(answers.size(), std::size(mistakes) + 2);
+    for (std::size_t line = 0; line < answers.size(); ++line)
+        EXPECT_EQ(answers[line].at("errors").size(), line < std::size(mistakes) ? 1U : 0U) << answers[line];
+}
+
+} // namespace
+} // namespace driver

@@ -1,0 +1,81 @@
+#include "driver/headless_game.h"
+
+#include "engine/services/time.h"
+#include "platform/video/window_renderer.h"
+
+namespace driver {
+
+/// Stands in for the desktop, and notes what the game asks of it.
+class HeadlessGame::Recorder final : public engine::System, public engine::SoundOutput, public engine::Tracked {
+public:
+    Recorder(Machine machine, Happenings& happenings) : machine_(std::move(machine)), happenings_(happenings) {
+        engine::Log::message().add(this, &Recorder::noteMessage);
+    }
+
+    engine::Vec2 screenSize() override { return machine_.screenSize; }
+    std::string locale() override { return machine_.locale; }
+    void openUrl(const std::string& url) override { happenings_.urls.push_back(url); }
+
+    void play(int, const engine::AudioClip& clip, const engine::Playback&) override {
+        happenings_.sounds.push_back(clip.name);
+    }
+    void prepare(const std::vector<engine::AudioClip>&) override {}
+    void adjust(int, const engine::Playback&) override {}
+    void setPaused(int, bool) override {}
+    void stop(int) override {}
+
+private:
+    void noteMessage(engine::LogKind kind, const std::string& text) {
+        if (kind == engine::LogKind::error || kind == engine::LogKind::exception)
+            happenings_.errors.push_back(text);
+    }
+
+    Machine machine_;
+    Happenings& happenings_;
+};
+
+struct HeadlessGame::Screen {
+    Screen(platform::Typeface& typeface, const std::filesystem::path& dataFolder)
+        : renderer(window, typeface, dataFolder) {}
+
+    platform::Window window{platform::Window::Mode::offScreen};
+    platform::WindowRenderer renderer;
+};
+
+HeadlessGame::HeadlessGame(const app::Options& options, Machine machine)
+    : recorder_(std::make_unique<Recorder>(std::move(machine), happenings_)), data_(options.extraData),
+      typeface_(data_.root()),
+      run_(options, {.data = data_,
+                     .font = typeface_,
+                     .system = *recorder_,
+                     .renderer = nullptr,
+                     .sound = recorder_.get(),
+                     .onHostCall = [this](const platform::HostCall& call) { happenings_.calls.push_back(call); }}) {}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::step(std::int64_t frames) {
+    for (; frames > 0 && !engine().quitRequested(); --frames)
+        run_.step();
+}
+
+void HeadlessGame::wait(double seconds) {
+    step(std::llround(seconds * engine::Time::framesPerSecond));
+}
+
+bool HeadlessGame::close() {
+    if (!savedOnClosing_)
+        savedOnClosing_ = run_.enterBackground();
+    return *savedOnClosing_;
+}
+
+platform::Bitmap HeadlessGame::screenshot() {
+    if (!screen_)
+        screen_ = std::make_unique<Screen>(typeface_, data_.root());
+    engine::DrawList picture;
+    engine().draw(picture);
+    screen_->renderer.draw(picture);
+    return screen_->window.capture();
+}
+
+} // namespace driver

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/game_run.h"
+#include "engine/core/log.h"
+#include "platform/data_directory.h"
+#include "platform/video/typeface.h"
+
+namespace driver {
+
+/// What the game has done to the world outside it.
+struct Happenings {
+    std::vector<std::string> errors;
+    std::vector<platform::HostCall> calls;
+    std::vector<std::string> sounds;
+    std::vector<std::string> urls;
+};
+
+/// The machine that a headless game believes it runs on.
+struct Machine {
+    engine::Vec2 screenSize = engine::canvasSize;
+    std::string locale = "zh_CN";
+};
+
+/// The whole game with no window and no sound device, stepped by its owner.
+class HeadlessGame {
+public:
+    explicit HeadlessGame(const app::Options& options, Machine machine = {});
+    ~HeadlessGame();
+
+    engine::Engine& engine() { return run_.engine(); }
+    platform::StandInHost& host() { return run_.host(); }
+    /// Grows until its reader empties it.
+    Happenings& happenings() { return happenings_; }
+
+    /// Runs no frames once the game has asked to quit.
+    void step(std::int64_t frames = 1);
+    void wait(double seconds);
+    /// As the window's close button does, the first time. False if the save could not be written.
+    bool close();
+
+    /// The stage as the real renderer draws it. OpenGL is not started before the first call.
+    platform::Bitmap screenshot();
+
+private:
+    class Recorder;
+    struct Screen;
+
+    Happenings happenings_;
+    std::unique_ptr<Recorder> recorder_;
+    platform::DataDirectory data_;
+    platform::Typeface typeface_;
+    std::unique_ptr<Screen> screen_;
+    app::GameRun run_;
+    std::optional<bool> savedOnClosing_;
+};
+
+} // namespace driver

@@ -1,0 +1,36 @@
+#include "app/command_line.h"
+#include "driver/commands.h"
+#include "driver/headless_game.h"
+#include "engine/core/text.h"
+
+#include <csignal>
+#include <iostream>
+
+namespace driver {
+namespace {
+
+volatile std::sig_atomic_t terminated = 0;
+
+// Without SA_RESTART the signal also ends the wait for a line.
+void closeOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { terminated = 1; };
+    for (const int signal : {SIGTERM, SIGINT, SIGPIPE})
+        sigaction(signal, &action, nullptr);
+}
+
+int drive(app::Options options) {
+    closeOnSignals();
+    HeadlessGame game(options);
+    for (std::string line; !terminated && !game.engine().quitRequested() && std::getline(std::cin, line);)
+        if (!engine::trim(line).empty())
+            std::cout << answer(game, line) << std::endl;
+    return game.close() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace driver
+
+int main(int argc, char** argv) {
+    return app::runProgram(app::Program::driver, argc, argv, driver::drive);
+}
