@@ -30,13 +30,15 @@ protected:
         Builder(blueprint.sheets).buildScene(*blueprint.node, name);
     }
 
-    void buildRig(const std::string& name) {
-        const std::string scene = "rig-" + name;
-        madeUp_["scenes/" + scene + ".xml"] = fmt::format("<Scene><Animator name='rig' rig='{}'/></Scene>", name);
+    void buildAlone(const std::string& element) {
+        const std::string scene = fmt::format("alone-{}", madeUp_.size());
+        madeUp_["scenes/" + scene + ".xml"] = "<Scene><Object>" + element + "</Object></Scene>";
         buildScene(scene);
     }
 
-    bool isScene(const std::string& name) { return data_.read("scenes/" + name + ".xml")->find("<Scene") != std::string::npos; }
+    bool isScene(const std::string& name) {
+        return data_.read("scenes/" + name + ".xml")->find("<Scene") != std::string::npos;
+    }
     bool wasRead(const std::string& path) const { return read_.contains(path); }
 
 private:
@@ -66,12 +68,12 @@ TEST_F(ShippedScenes, EverySceneTemplateAndRigLoads) {
     // What a scene uses has been checked there, with its real parameters and surroundings.
     for (const std::string& name : namesIn("scenes")) {
         if (!wasRead("scenes/" + name + ".xml") && name != "styles") {
-            EXPECT_NO_THROW(Template::load(name));
+            EXPECT_NO_THROW(buildAlone("<Include file='" + name + "'/>"));
         }
     }
     for (const std::string& name : namesIn("rigs")) {
         if (!wasRead("rigs/" + name + ".xml")) {
-            EXPECT_NO_THROW(buildRig(name));
+            EXPECT_NO_THROW(buildAlone("<Animator rig='" + name + "'/>"));
         }
     }
 }

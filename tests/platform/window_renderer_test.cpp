@@ -22,8 +22,8 @@ TEST_F(WindowRendererTest, BlendsClipsAndOutlines) {
         {"inside the clip", {19, 219}, 0, 0, 255},
         {"above the clip", {19, 221}, 64, 128, 64},
         {"beside the clip", {21, 219}, 64, 128, 64},
-        {"letter", {300, 0}, 255, 255, 255},
-        {"outline", {300, 20}, 0, 0, 0},
+        {"letter", {300, 18}, 255, 255, 255},
+        {"outline", {300, 1}, 0, 0, 0},
     };
     bootScene("Swatches");
     const Bitmap picture = game().screenshot();

@@ -77,7 +77,8 @@ Object* search(const Filter& fits) {
 Object& require(const Filter& fits, std::string_view description) {
     if (Object* found = search(fits))
         return *found;
-    throw std::runtime_error(fmt::format("no shown object fits '{}' in {}", description, fmt::join(Scenes::names(), ", ")));
+    throw std::runtime_error(
+        fmt::format("no shown object fits '{}' in {}", description, fmt::join(Scenes::names(), ", ")));
 }
 
 } // namespace
@@ -165,7 +166,8 @@ void GameTest::bootScene(const std::string& name) {
 void GameTest::waitUntil(const std::function<bool()>& condition, double mostSeconds) {
     for (int frames = 0; !condition(); ++frames) {
         if (frames >= mostSeconds * Time::framesPerSecond)
-            throw std::runtime_error(fmt::format("waited {} s in vain in {}", mostSeconds, fmt::join(Scenes::names(), ", ")));
+            throw std::runtime_error(
+                fmt::format("waited {} s in vain in {}", mostSeconds, fmt::join(Scenes::names(), ", ")));
         step();
     }
 }

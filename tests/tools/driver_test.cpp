@@ -15,9 +15,10 @@ using nlohmann::json;
 class DriverTest : public testing::Test {
 protected:
     std::vector<json> drive(const std::string& script) const {
-        const test::Outcome outcome = test::runProgram(
-            fmt::format("./marmaloo-drive --extra-data ../test-data --scene Gallery --save-dir '{}'", folder.path().string()),
-            script);
+        const test::Outcome outcome =
+            test::runProgram(fmt::format("./marmaloo-drive --extra-data ../test-data --scene Gallery --save-dir '{}'",
+                                         folder.path().string()),
+                             script);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
         std::vector<json> answers;
         for (const std::string& line : engine::split(engine::trim(outcome.out), '\n'))
@@ -53,8 +54,9 @@ TEST_F(DriverTest, PlaysDescribesAndDrawsAScene) {
 }
 
 TEST_F(DriverTest, AnswersAMistakeWithAnErrorAndGoesOnUntilItQuits) {
-    const std::string mistakes[] = {"dance",   "wait",        "wait -1", "wait nan", "press 1 up",
-                                    "focus 2", "release now", "shot",    "shot /no/such/folder.png"};
+    const std::string mistakes[] = {"dance",       "wait",       "wait -1",
+                                    "wait nan",    "press 1 up", "focus 2",
+                                    "release now", "shot",       "shot /no/such/folder.png"};
     const auto answers = drive(fmt::format("{}\nwait 1\nquit\nwait 1\n", fmt::join(mistakes, "\n")));
     ASSERT_EQ(answers.size(), std::size(mistakes) + 2);
     for (std::size_t line = 0; line < answers.size(); ++line)

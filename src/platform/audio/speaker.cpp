@@ -54,8 +54,12 @@ struct Speaker::Mixer {
     }
 };
 
-Speaker::Speaker(std::filesystem::path dataFolder)
-    : dataFolder_(std::move(dataFolder)), thread_([this](const std::stop_token& stop) { runUntilStopped(stop); }) {}
+Speaker::Speaker(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+// Every clip is streamed, so only the device needs to be made ready.
+void Speaker::prepare(const std::vector<engine::AudioClip>& /*clips*/) {
+    thread_ = std::jthread([this](const std::stop_token& stop) { runUntilStopped(stop); });
+}
 
 void Speaker::play(int channel, const engine::AudioClip& clip, const engine::Playback& playback) {
     post([channel, file = dataFolder_ / clip.path, playback](Mixer& mixer) {

@@ -16,8 +16,7 @@ class Speaker final : public engine::SoundOutput {
 public:
     explicit Speaker(std::filesystem::path dataFolder);
 
-    /// Every clip is streamed, so there is nothing to make ready.
-    void prepare(const std::vector<engine::AudioClip>& /*clips*/) override {}
+    void prepare(const std::vector<engine::AudioClip>& clips) override;
     void play(int channel, const engine::AudioClip& clip, const engine::Playback& playback) override;
     void adjust(int channel, const engine::Playback& playback) override;
     void setPaused(int channel, bool paused) override;

@@ -8,9 +8,8 @@ namespace platform {
 class Letterbox {
 public:
     explicit Letterbox(engine::Vec2 window = engine::canvasSize)
-        : window_(window),
-          scale_(std::min(std::max(window.x, 1.0F) / engine::canvasSize.x,
-                          std::max(window.y, 1.0F) / engine::canvasSize.y)),
+        : window_(window), scale_(std::min(std::max(window.x, 1.0F) / engine::canvasSize.x,
+                                           std::max(window.y, 1.0F) / engine::canvasSize.y)),
           corner_(rounded((window - engine::canvasSize * scale_) / 2)) {}
 
     static engine::Vec2 rounded(engine::Vec2 pixel) { return {std::round(pixel.x), std::round(pixel.y)}; }

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-Texture::Texture(const Bitmap& bitmap) : size_{static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())} {
+Texture::Texture(const Bitmap& bitmap)
+    : size_{static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())} {
     glGenTextures(1, &name_);
     bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
