@@ -1,0 +1,40 @@
+#include "game/foundation/loading/cloud_control.h"
+
+#include "game/foundation/audio/music_control.h"
+#include "game/foundation/startup/load_level.h"
+#include "game/lobby/popups/tips_manager.h"
+#include "game/lobby/restaurant/shop_infor_control.h"
+
+#include <utility>
+
+namespace game {
+
+const Registered<CloudControl> registered{"CloudControl"};
+
+void CloudControl::describe(Schema& schema) {
+    schema.option("whoosh", whoosh);
+    schema.handler("isMoveDone", this, &CloudControl::isMoveDone);
+    schema.handler("disablePiece", this, &CloudControl::disablePiece);
+}
+
+void CloudControl::onShow() {
+    MusicControl::playSound(whoosh);
+}
+
+void CloudControl::isMoveDone() {
+    startRoutine(openRestaurantScreen());
+}
+
+void CloudControl::disablePiece() {
+    object().hide();
+}
+
+Routine CloudControl::openRestaurantScreen() {
+    co_await endOfFrame();
+    if (std::exchange(isJumpShop, false) && ShopInforControl::instance)
+        ShopInforControl::instance->close();
+    LoadLevel::loadSceneAdd(LoadLevel::nameOf(LoadLevel::SceneName::ShopInforHUD));
+    TipsManager::instance->outCloud();
+}
+
+} // namespace game

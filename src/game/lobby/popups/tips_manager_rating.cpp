@@ -1,0 +1,71 @@
+// The pop-up layer's rating prompt.
+
+#include "game/foundation/audio/music_control.h"
+#include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/foundation/startup/build_switches.h"
+#include "game/foundation/ui/interface_hub.h"
+#include "game/lobby/popups/get_res_control.h"
+#include "game/lobby/popups/tips_manager.h"
+
+namespace game {
+namespace {
+
+// Levels until the prompt comes again.
+constexpr int fewestAfterClose = 3;
+constexpr int mostAfterClose = 5;
+constexpr int fewestAfterLater = 6;
+constexpr int mostAfterLater = 10;
+
+constexpr Reward ratingReward{RewardKind::gems, 5, 3};
+constexpr float rewardDelay = 1.5F;
+
+} // namespace
+
+void TipsManager::show5XingPingJia() {
+    if (!KVPlatform::getSwichState(RemoteSwitch::rating))
+        return;
+    p_pingjia->show();
+    InterfaceHub::pushWindow(p_pingjia, this, &TipsManager::close5XingPingJia);
+}
+
+void TipsManager::close5XingPingJia() {
+    postponeRating(fewestAfterClose, mostAfterClose);
+}
+
+void TipsManager::xiaci5Pingjia() {
+    postponeRating(fewestAfterLater, mostAfterLater);
+}
+
+void TipsManager::postponeRating(int fewestLevels, int mostLevels) {
+    MusicControl::playSound(SoundName::ui_clickClose);
+    p_pingjia->hide();
+    if (GameBean::rate_playLevelCount < 1)
+        GameBean::rate_playLevelCount = Random::range(fewestLevels, mostLevels + 1);
+}
+
+void TipsManager::clickPingjia() {
+    if (!BuildSwitches::isGoogleVersion) {
+        KVPlatform::GotoMarket();
+        return;
+    }
+    if (Host::present())
+        App::openUrl(Config::text("storeLink"));
+    KVPlatform::ShowRate();
+    getRateAwarde();
+}
+
+void TipsManager::getRateAwarde() {
+    GameBean::isRateGame = true;
+    GameBean::saveRateData();
+    p_pingjia->hide();
+    startRoutine(getAwarde());
+}
+
+Routine TipsManager::getAwarde() {
+    co_await seconds(rewardDelay);
+    GetResControl::instance->setDate(RewardList(1, ratingReward));
+    GameBean::addPlayerGems(ratingReward.amount, false);
+}
+
+} // namespace game

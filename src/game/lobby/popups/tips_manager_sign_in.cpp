@@ -1,0 +1,68 @@
+// The chain of pop-ups that begins with the daily sign-in.
+
+#include "game/foundation/audio/music_control.h"
+#include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/lobby/map/lobby_control.h"
+#include "game/lobby/popups/tips_manager.h"
+#include "game/offers/challenge/activity_mananger.h"
+#include "game/offers/holiday/acitvity_package.h"
+#include "game/offers/market/market_control.h"
+
+namespace game {
+namespace {
+
+constexpr float pauseAfterDaily = 0.5F;
+constexpr float pauseAfterHoliday = 0.3F;
+constexpr int lastHolidayPackTier = 2;
+
+} // namespace
+
+void TipsManager::showSign() {
+    if (GameBean::isSignToDay)
+        return;
+    p_sign->show();
+    KVPlatform::CustomEventPopup(EventId::popup_signin, EventKey::show);
+}
+
+void TipsManager::closeSign() {
+    p_sign->hide();
+    KVPlatform::CustomEventPopup(EventId::popup_signin, EventKey::close);
+    startRoutine(showNext());
+}
+
+Routine TipsManager::showNext() {
+    co_await seconds(pauseAfterDaily);
+    if (ActivityMananger::isOpenActivity == EventState::open)
+        showSignSdj();
+    else if (AcitvityPackage::instance && AcitvityPackage::instance->canShowPackage)
+        AcitvityPackage::instance->showPackage();
+    else if (LobbyControl::instance)
+        LobbyControl::instance->showTehuiLibao();
+}
+
+void TipsManager::showSignSdj() {
+    MusicControl::playSound(SoundName::ui_click);
+    p_sign_sdj->show();
+}
+
+void TipsManager::closeSignSdj() {
+    MusicControl::playSound(SoundName::ui_clickClose);
+    p_sign_sdj->hide();
+    startRoutine(showNext2());
+}
+
+Routine TipsManager::showNext2() {
+    co_await seconds(pauseAfterHoliday);
+    KVPlatform::StatisticsCustomEvent("challenge_auto_entry");
+    if (GameBean::isBuySDJLibao > lastHolidayPackTier || !ActivityMananger::isAutoShowActivityLibaoPanel)
+        co_return;
+    if (ActivityMananger::activityLibaoBeginTime.ticks <= 0) {
+        ActivityMananger::isAutoShowActivityLibaoPanel = false;
+        MarketControl::instance->showSDJLibao();
+    } else if (ActivityMananger::instance) {
+        ActivityMananger::instance->showActivity();
+    }
+}
+
+} // namespace game
