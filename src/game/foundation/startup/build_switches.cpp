@@ -21,6 +21,7 @@ void BuildSwitches::readSwitches() {
     isSkipGuide1 = Config::flag("isSkipGuide1");
     supportAccount = Config::text("supportAccount");
     messagingAppId = Config::text("messagingAppId");
+    storeLink = Config::text("storeLink");
     miniProgramId = Config::text("miniProgramId");
 }
 

@@ -33,6 +33,8 @@ struct BuildSwitches {
     static inline std::string supportAccount;
     static inline std::string messagingAppId;
     static inline std::string miniProgramId;
+    /// The game's page in the app store.
+    static inline std::string storeLink;
 
     static void readSwitches();
 };

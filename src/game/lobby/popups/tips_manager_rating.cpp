@@ -50,7 +50,7 @@ void TipsManager::clickPingjia() {
         return;
     }
     if (Host::present())
-        App::openUrl(Config::text("storeLink"));
+        App::openUrl(BuildSwitches::storeLink);
     KVPlatform::ShowRate();
     getRateAwarde();
 }

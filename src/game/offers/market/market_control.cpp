@@ -26,6 +26,10 @@ void MarketControl::describe(Schema& schema) {
     schema.field("p_wsj_libao", p_wsj_libao);
     schema.field("p_sdj_libao", p_sdj_libao);
     schema.field("mPiggy", mPiggy);
+    schema.field("p_quitGame", p_quitGame);
+    schema.handler("showQuitGame", this, &MarketControl::showQuitGame);
+    schema.handler("closeQuitGame", this, &MarketControl::closeQuitGame);
+    schema.handler("quitGame", this, &MarketControl::quitGame);
 }
 
 void MarketControl::wake() {

@@ -60,6 +60,10 @@ public:
     void closeSDJLibao();
     void showPiggyBank();
 
+    void showQuitGame();
+    void closeQuitGame();
+    void quitGame();
+
     /// Offers a video for free gems, or says why there is none.
     void clickVideo(VideoButton type);
     /// Counts the free-gems cool-down down; if it is over and `isAddGems` is set, pays the gems and starts a new one.
@@ -72,6 +76,8 @@ public:
 private:
     void wake() override;
     void start() override;
+    /// Answers the back key.
+    void update() override;
 
     void showPanel(Object& panel);
     /// Opens a panel with a click and lets the back key close it.
@@ -89,6 +95,7 @@ private:
     Handle<Object> p_chaozhilibao;
     Handle<Object> p_wsj_libao;
     Handle<Object> mPiggy;
+    Handle<Object> p_quitGame;
     RoutineHandle mDayPackageTimer;
 };
 
