@@ -26,7 +26,7 @@ start() {
 }
 
 terminate() {
-    kill -TERM "$game"
+    kill -TERM "$game" || fail "the game ended by itself"
     wait "$game" || fail "exit code $? after SIGTERM"
 }
 
