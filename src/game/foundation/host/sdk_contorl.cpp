@@ -42,10 +42,9 @@ void SdkContorl::ShowInterstitial(std::string_view eventType) {
 }
 
 void SdkContorl::ShowNativeOnGameEnd(Vec2 tragetPos, int width, int height, std::string_view eventType) {
-    // The host measures in pixels from the screen's bottom left.
-    const int centreX = static_cast<int>((tragetPos.x + canvasSize.x / 2) * FrameworkInit::screenScaleWidth);
-    const int centreY = static_cast<int>((tragetPos.y + canvasSize.y / 2) * FrameworkInit::screenScaleHeight);
-    KVPlatform::ShowNative(eventType, width, height, centreX - width / 2, centreY - height / 2);
+    const Vec2 centre = FrameworkInit::toHostPixels(tragetPos);
+    KVPlatform::ShowNative(eventType, width, height, static_cast<int>(centre.x) - width / 2,
+                           static_cast<int>(centre.y) - height / 2);
 }
 
 Routine SdkContorl::ShowShare() {

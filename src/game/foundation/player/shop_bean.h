@@ -18,7 +18,8 @@ enum class EarningState { idle, counting, ready };
 
 /// The timed upgrade of one decoration.
 struct UpgradeDecorateState {
-    enum class State { idle, running };
+    /// `finished` lasts until the player applies the upgrade.
+    enum class State { idle, running, finished };
 
     State state = State::idle;
     /// When the running upgrade ends, on the device clock.

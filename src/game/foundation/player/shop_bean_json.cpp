@@ -43,7 +43,7 @@ void readItems(const SavedJson& record, ShopBean& shop) {
     const SavedJson upgrades = record["shopUpgradeList_upgradeState"].object();
     for (const std::string& key : upgrades.names()) {
         const SavedJson upgrade = upgrades[key].object();
-        shop.shopUpgradeList_upgradeState[key] = {upgrade["state"].state(UpgradeState::idle, UpgradeState::running),
+        shop.shopUpgradeList_upgradeState[key] = {upgrade["state"].state(UpgradeState::idle, UpgradeState::finished),
                                                   upgrade["upgradeTime"].date()};
     }
 }

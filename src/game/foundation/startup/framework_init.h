@@ -37,6 +37,10 @@ public:
     static void GetAdState();
     /// Sets the game clock.
     static void GetStandardTime();
+    /// A world point as the host measures it: in pixels from the screen's bottom left.
+    static engine::Vec2 toHostPixels(engine::Vec2 point) {
+        return (point + engine::canvasSize / 2) * engine::Vec2{screenScaleWidth, screenScaleHeight};
+    }
     /// Destroys all children at once.
     static void cleanChilds(engine::Object& parent);
 

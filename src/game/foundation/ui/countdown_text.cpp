@@ -13,6 +13,11 @@ std::string hoursMinutesSeconds(TimeSpan left) {
     return fmt::format("{:02}:{:02}:{:02}", left.ticks / TimeSpan::ticksPerHour, left.minutes(), left.seconds());
 }
 
+std::string hoursMinutes(TimeSpan left) {
+    left = std::max(left, TimeSpan{});
+    return fmt::format("{:02}:{:02}", left.ticks / TimeSpan::ticksPerHour, left.minutes());
+}
+
 std::string minutesSeconds(TimeSpan left) {
     left = std::max(left, TimeSpan{});
     return fmt::format("{:02}:{:02}", left.ticks / TimeSpan::ticksPerMinute, left.seconds());

@@ -10,6 +10,8 @@ namespace game {
 
 /// "05:04:03". Whole days are counted into the hours.
 std::string hoursMinutesSeconds(engine::TimeSpan left);
+/// "05:04", likewise.
+std::string hoursMinutes(engine::TimeSpan left);
 /// "04:03". Whole hours are counted into the minutes.
 std::string minutesSeconds(engine::TimeSpan left);
 

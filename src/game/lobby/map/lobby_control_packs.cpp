@@ -1,0 +1,160 @@
+// The buttons of the timed packs and the free gems, with their countdowns on the device clock.
+
+#include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/foundation/ui/countdown_text.h"
+#include "game/lobby/map/lobby_control.h"
+#include "game/offers/market/market_control.h"
+#include "game/tutorials/lesson_hooks.h"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr Color coolingDown{0.25F, 0.25F, 0.25F, 1};
+
+/// Writes the time that is left, and says whether the end is still to come.
+bool showTimeLeft(Label& label, DateTime end) {
+    const DateTime now = DateTime::now();
+    label.setText(hoursMinutesSeconds(end - now));
+    return end >= now;
+}
+
+bool isNewbiePackOnOffer() {
+    return GameBean::showXinshouLibaoState == PackState::onOffer;
+}
+
+void endNewbiePack() {
+    GameBean::showXinshouLibaoState = PackState::over;
+    GameBean::saveXinshouLibao();
+}
+
+void endSale() {
+    GameBean::showTehuiLibaoState = false;
+    GameBean::isBuytehuiItem = {};
+    GameBean::saveLibaoData();
+    GameBean::logicTehuiTime();
+}
+
+} // namespace
+
+void LobbyControl::describePacks(Schema& schema) {
+    schema.field("b_xinshou", b_xinshou);
+    schema.field("t_xinshouTime", t_xinshouTime);
+    schema.field("b_xianshitehui", b_xianshitehui);
+    schema.field("t_tehuiTime", t_tehuiTime);
+    schema.field("b_chaozhiLibao", b_chaozhiLibao);
+    schema.field("t_chaozhiLibaoTime", t_chaozhiLibaoTime);
+    schema.field("b_freeGem", b_freeGem);
+    schema.field("b_freeGems", b_freeGems);
+    schema.field("i_timeBack", i_timeBack);
+    schema.field("t_cdTime", t_cdTime);
+    schema.handler("onClick_showMarketingGift", this, &LobbyControl::onClick_showMarketingGift);
+    schema.handler("onClick_showXinshoulibao", this, &LobbyControl::onClick_showXinshoulibao);
+    schema.handler("close_xinshoulibao", this, &LobbyControl::close_xinshoulibao);
+    schema.handler("onClick_showXianshitehui", this, &LobbyControl::onClick_showXianshitehui);
+    schema.handler("close_xianshitehui", this, &LobbyControl::close_xianshitehui);
+    schema.handler("onClick_showChaozhiLibao", this, &LobbyControl::onClick_showChaozhiLibao);
+    schema.handler("click_freeGems", this, &LobbyControl::click_freeGems);
+}
+
+void LobbyControl::initPacks() {
+    b_freeGem->hide();
+    b_chaozhiLibao->setActive(GameBean::showChaozhiLibaoState == PackState::onOffer);
+    showTimeLeft(*t_chaozhiLibaoTime, GameBean::chaozhiLibaoTime);
+    if (isNewbiePackOnOffer() && GameBean::xinshouLibaoTime < DateTime::now())
+        endNewbiePack();
+    startCountdowns();
+
+    MarketControl::_updateFreeGemTime.add(this, &LobbyControl::callBackTimeUp);
+    MarketControl::_updateFreeShow.add(this, &LobbyControl::showCountTime);
+    MarketControl::_updateFreeGemTimeSend.add(this, &LobbyControl::callBackTime);
+    MarketControl::_updateLibaoTimeSend.add(this, &LobbyControl::callBackChaozhiLibaoTime);
+    if (GameBean::adCdTime <= DateTime::now())
+        MarketControl::_updateFreeGemTime.raise();
+}
+
+void LobbyControl::startCountdowns() {
+    // They are still running if the restaurant screen was closed before it could hide the lobby.
+    xinshouCountdown.stop();
+    tehuiCountdown.stop();
+    b_xinshou->setActive(isNewbiePackOnOffer());
+    if (isNewbiePackOnOffer())
+        xinshouCountdown = startRoutine(countDownXinshou());
+    b_xianshitehui->setActive(GameBean::showTehuiLibaoState);
+    if (GameBean::showTehuiLibaoState)
+        tehuiCountdown = startRoutine(countDownTehui());
+}
+
+Routine LobbyControl::countDownXinshou() {
+    while (showTimeLeft(*t_xinshouTime, GameBean::xinshouLibaoTime))
+        co_await seconds(1);
+    b_xinshou->hide();
+    close_xinshoulibao();
+    endNewbiePack();
+}
+
+Routine LobbyControl::countDownTehui() {
+    while (showTimeLeft(*t_tehuiTime, GameBean::tehuiLibaoTime))
+        co_await seconds(1);
+    b_xianshitehui->hide();
+    close_xianshitehui();
+    endSale();
+}
+
+void LobbyControl::showTehuiLibao() {
+    if (GameBean::showTehuiLibaoState && !lessons::running() && !std::exchange(GameBean::isFirstShow, true))
+        MarketControl::instance->showXianshitehui();
+}
+
+void LobbyControl::onClick_showMarketingGift() {
+    KVPlatform::StatisticsCustomEvent("礼包页展示");
+    MarketControl::instance->showMarket(MarketPage::gifts);
+}
+
+void LobbyControl::onClick_showXinshoulibao() {
+    KVPlatform::StatisticsCustomEvent("新手礼包按钮点击");
+    MarketControl::instance->showXinshoulibao();
+}
+
+void LobbyControl::close_xinshoulibao() {
+    MarketControl::instance->closeXinshoulibao();
+}
+
+void LobbyControl::onClick_showXianshitehui() {
+    KVPlatform::StatisticsCustomEvent("限时特惠按钮点击");
+    MarketControl::instance->showXianshitehui();
+}
+
+void LobbyControl::close_xianshitehui() {
+    MarketControl::instance->closeXianshitehui();
+}
+
+void LobbyControl::onClick_showChaozhiLibao() {
+    MarketControl::instance->showChaozhiLibao();
+}
+
+void LobbyControl::click_freeGems() {
+    MarketControl::instance->clickVideo(VideoButton::lobby);
+}
+
+void LobbyControl::callBackTimeUp() {
+    b_freeGems->setColor(Color::white());
+    i_timeBack->hide();
+}
+
+void LobbyControl::showCountTime() {
+    b_freeGems->setColor(coolingDown);
+    i_timeBack->show();
+}
+
+void LobbyControl::callBackTime(const std::string& time) {
+    t_cdTime->setText(time);
+}
+
+void LobbyControl::callBackChaozhiLibaoTime(const std::string& time) {
+    t_chaozhiLibaoTime->setText(time);
+}
+
+} // namespace game
