@@ -44,7 +44,8 @@ void GoldControl::getGolds() {
 
 void GoldControl::showCollected() const {
     const Vec2 centre = object().worldTransform()(object().rect().centre());
-    GetResControl::instance->createRes(RewardKind::experience, centre, GameHUD::instance->experiencePoint(), experienceIcons);
+    GetResControl::instance->createRes(RewardKind::experience, centre, GameHUD::instance->experiencePoint(),
+                                       experienceIcons);
 
     Object& coins = eff_get.create(*GameManager::instance->mCanvas);
     coins.setWorldPosition(centre);

@@ -25,11 +25,24 @@ struct FoodTask {
 };
 
 constexpr auto foodTasks = std::to_array<FoodTask>({
-    {sanmingzhi, "0_11"},        {wanzi, "0_8"},           {shop3_IceCream, "2_1"},     {shop3_orange, "2_3"},
-    {shop3_candy_yellow, "2_5"}, {shop3_candy_red, "2_5"}, {shop3_candy_purple, "2_5"}, {shop3_mask, "2_8"},
-    {shop3_strawhat, "2_9"},     {shop4_tea, "3_3"},       {shop4_jianbing, "3_1"},     {shop4_tanghulu, "3_5"},
-    {shop5_shousi, "4_1"},       {shop5_tianfuluo, "4_5"}, {shop5_qingjiu, "4_3"},      {shop6_boluo, "5_1"},
-    {shop6_tang, "5_5"},         {shop6_yezhi, "5_3"},
+    {sanmingzhi, "0_11"},
+    {wanzi, "0_8"},
+    {shop3_IceCream, "2_1"},
+    {shop3_orange, "2_3"},
+    {shop3_candy_yellow, "2_5"},
+    {shop3_candy_red, "2_5"},
+    {shop3_candy_purple, "2_5"},
+    {shop3_mask, "2_8"},
+    {shop3_strawhat, "2_9"},
+    {shop4_tea, "3_3"},
+    {shop4_jianbing, "3_1"},
+    {shop4_tanghulu, "3_5"},
+    {shop5_shousi, "4_1"},
+    {shop5_tianfuluo, "4_5"},
+    {shop5_qingjiu, "4_3"},
+    {shop6_boluo, "5_1"},
+    {shop6_tang, "5_5"},
+    {shop6_yezhi, "5_3"},
 });
 
 constexpr std::string_view foodsServed = "task_74";

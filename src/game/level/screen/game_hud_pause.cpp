@@ -61,9 +61,9 @@ void GameHUD::showPause() {
 void GameHUD::showNative() {
     const bool hasAdvert = FrameworkInit::isAdMode && KVPlatform::HasNative(ADPlatform::PAGE_PAUSE);
     if (hasAdvert)
-        SdkContorl::ShowNativeOnGameEnd(pause_.ads_targetPos->worldPosition(),
-                                        static_cast<int>(FrameworkInit::screenScaleWidth * advertSize.x),
-                                        static_cast<int>(FrameworkInit::screenScaleHeight * advertSize.y), ADPlatform::PAGE_PAUSE);
+        SdkContorl::ShowNativeOnGameEnd(
+            pause_.ads_targetPos->worldPosition(), static_cast<int>(FrameworkInit::screenScaleWidth * advertSize.x),
+            static_cast<int>(FrameworkInit::screenScaleHeight * advertSize.y), ADPlatform::PAGE_PAUSE);
     else
         SdkContorl::ShowInterstitial(ADPlatform::PAGE_PAUSE);
     pause_.ads_pausePosition->setPosition(hasAdvert ? panelBesideAdvert : panelAlone);
