@@ -16,7 +16,7 @@ class SpeakerTest : public testing::Test {
 protected:
     SpeakerTest() {
         const auto settings = folder_.path() / "openal.conf";
-        std::ofstream(settings) << "drivers=wave\nfrequency=44100\nchannels=mono\nsample-type=int8\ndither=false\n"
+        std::ofstream(settings) << "drivers=wave\nfrequency=44100\nchannels=mono\nsample-type=uint8\ndither=false\n"
                                 << "[wave]\nfile=" << (folder_.path() / "heard.wav").string() << '\n';
         setenv("ALSOFT_CONF", settings.c_str(), 1);
         speaker.prepare({});

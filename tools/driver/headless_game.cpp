@@ -3,6 +3,10 @@
 #include "engine/services/time.h"
 #include "platform/video/window_renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace driver {
 
 /// Stands in for the desktop, and notes what the game asks of it.
@@ -70,6 +74,10 @@ bool HeadlessGame::close() {
 }
 
 platform::Bitmap HeadlessGame::screenshot() {
+#ifdef __SANITIZE_ADDRESS__
+    // Mesa keeps a few blocks for good, which look like leaks once it has been unloaded.
+    const __lsan::ScopedDisabler ignoreLeaks;
+#endif
     if (!screen_)
         screen_ = std::make_unique<Screen>(typeface_, data_.root());
     engine::DrawList picture;

@@ -1,5 +1,7 @@
 #include "platform/video/sheet_cache.h"
 
+#include <malloc.h>
+
 namespace platform {
 namespace {
 
@@ -10,6 +12,14 @@ Bitmap decode(const std::filesystem::path& file) {
 }
 
 } // namespace
+
+SheetCache::SheetCache(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {
+#ifdef __GLIBC__
+    // Left to itself, glibc keeps freed blocks of a sheet's size in each thread's heap, and memory doubles.
+    constexpr int returnedBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, returnedBlockBytes);
+#endif
+}
 
 void SheetCache::keep(const std::vector<std::string>& paths) {
     std::erase_if(sheets_, [&](const auto& sheet) { return std::ranges::find(paths, sheet.first) == paths.end(); });

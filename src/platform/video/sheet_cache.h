@@ -12,7 +12,7 @@ namespace platform {
 /// The art sheets in memory. They are decoded in the background, so the loading screen keeps moving.
 class SheetCache {
 public:
-    explicit SheetCache(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+    explicit SheetCache(std::filesystem::path dataFolder);
 
     /// Starts on the sheets that are missing, and lets all others go.
     void keep(const std::vector<std::string>& paths);
