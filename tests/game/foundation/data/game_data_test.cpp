@@ -1,0 +1,65 @@
+#include "game/foundation/data/game_data.h"
+
+#include "game/foundation/data/data_files.h"
+#include "game/foundation/data/guest_data.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/offers/challenge/activity_mananger.h"
+#include "support/game_test.h"
+#include "support/run_program.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class GameTables : public test::GameTest {
+protected:
+    void startUp() {
+        launch();
+        waitUntil([] { return !GameBean::shopBeans.empty(); });
+    }
+};
+
+TEST_F(GameTables, DecorationBonusesAddUpOverTheSelectedRestaurant) {
+    startUp();
+    GameBean::select_chapter = 1;
+    auto& levels = GameBean::getShopBean().shopUpgradeList_lv;
+    levels.at("1_14") = 1;
+    levels.at("1_18") = 3;
+    levels.at("1_17") = 4;
+    EXPECT_EQ(GameData::getDecoratePlus(DecorateBonus::tip),
+              GameData::findItem("1_14")->upperLimitTip.at(1) + GameData::findItem("1_18")->upperLimitTip.at(3));
+    EXPECT_EQ(GameData::getDecoratePlus(DecorateBonus::guestCount), 0) << "a level past the array adds nothing";
+    GameBean::select_chapter = 0;
+    EXPECT_EQ(GameData::getDecoratePlus(DecorateBonus::tip), 0);
+}
+
+TEST_F(GameTables, TheGuestFileIsTheLevelsOwnOrTheChallenges) {
+    startUp();
+    GameBean::select_chapter = 2;
+    EXPECT_EQ(GuestData(2, 14).guestWantFood[0].type[0], FoodType::shop3_mask);
+    EXPECT_THAT([] { GuestData(2, 40); }, ThrowsMessage<TableError>(HasSubstr("Shop_3/guest_2_40.tsv:1:1")));
+
+    ActivityMananger::isPlayActivityMode = true;
+    ActivityMananger::progress_chapter = 4;
+    ActivityMananger::progress_level = 1;
+    EXPECT_EQ(GuestData(2, 14).guestShowCD, GuestData(loadTable("Activity/guest_4_1")).guestShowCD);
+}
+
+TEST(BrokenTable, EndsTheStartWithItsPlaceAndWritesNoSave) {
+    // A copy of the game whose data files are links to the real ones, but for the broken table.
+    const test::TempFolder copy;
+    const test::Outcome outcome = test::runProgram(
+        fmt::format("(mkdir '{0}/bin' && cp marmaloo-drive '{0}/bin' && cp -rs \"$PWD/../data\" '{0}' && cd '{0}' && "
+                    "rm data/data/playerLevels.tsv && printf 'header\\n1\\tlots' > data/data/playerLevels.tsv && "
+                    "bin/marmaloo-drive --save-dir save)",
+                    copy.path().string()),
+        "wait 1\n");
+    EXPECT_NE(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.err, HasSubstr("playerLevels.tsv:2:2"));
+    EXPECT_FALSE(std::filesystem::exists(copy.path() / "save/prefs.json"));
+}
+
+} // namespace
+} // namespace game
