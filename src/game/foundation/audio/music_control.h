@@ -64,6 +64,8 @@ public:
     static void setMusicSpeed(float timeScale);
 
     const AudioChannel& music() const { return c_music; }
+    /// For a channel that its owner keeps itself.
+    static float effectVolume() { return instance ? instance->musicVolume : 0; }
 
 private:
     void wake() override;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/foundation/data/food_type.h"
+#include "game/level/food/cookable.h"
+
+namespace game {
+
+class FoodPlateControl;
+class LoopSound;
+
+/// A station that cooks one product at a time and burns it if it is left. The player drags the product onto a plate,
+/// or into the bin for a flat fee. A station that hands it over on a tap replaces touchDown() for that.
+class CookStation : public Cookable {
+public:
+    void describe(Schema& schema) override;
+
+    /// Starts cooking if the station is empty, and says whether it did.
+    bool startWorking();
+    bool isWorking() const { return getFoodState() != CookState::empty; }
+
+protected:
+    void start() override;
+    void onCooked() override;
+    void onBurnt() override;
+    void onPickUp() override;
+    bool pressInLesson() override { return false; }
+    void onPutBack() override;
+
+    /// Shows the station and its product as getFoodState() and isHeld() have them.
+    virtual void showState() = 0;
+    virtual bool hurriesInLesson() const { return false; }
+    virtual void onStarted() {}
+    /// A plate has taken the product, and the station is empty.
+    virtual void onPlated() {}
+
+    /// Empties the station.
+    virtual void disactiveItem();
+
+    const ShopUpgradeData* myData = nullptr;
+    /// The product as it is carried. The two have one parent.
+    Handle<Object> i_trans_cooked;
+    Handle<Object> i_trans_burnt;
+
+private:
+    Object& picture() override;
+    void onHover() override;
+    void onDrop() override;
+
+    /// The plates that take the product, and as which step.
+    FoodType foodType = FoodType::sanmingzhi;
+    int order = 0;
+    Sound sfx_making = nullptr;
+    Sound sfx_burnting = nullptr;
+    Handle<LoopSound> as_sfx_making;
+};
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+struct ShopUpgradeData;
+
+/// Shows one of two looks, by whether an upgrade item is unlocked: a full tray, say, or its closed lid.
+class UnlockLook : public Component {
+public:
+    void describe(Schema& schema) override;
+
+private:
+    void start() override;
+
+    const ShopUpgradeData* myData = nullptr;
+    Handle<Object> i_open;
+    Handle<Object> i_close;
+};
+
+} // namespace game

@@ -1,0 +1,108 @@
+#include "game/level/food/drinks_control.h"
+
+#include "game/foundation/audio/music_control.h"
+#include "game/foundation/tasks/task_shop.h"
+#include "game/level/context/game_manager.h"
+#include "game/level/food/drinks_manager.h"
+#include "game/level/food/loop_sound.h"
+#include "game/level/food/timer_ring.h"
+#include "game/level/screen/game_hud.h"
+#include "game/tutorials/lesson_hooks.h"
+
+namespace game {
+
+const Registered<DrinksControl> registered{"DrinksControl"};
+
+void DrinksControl::describe(Schema& schema) {
+    FoodPlateControl::describe(schema);
+    schema.option("img_empty", img_empty);
+    schema.option("img_full", img_full);
+    schema.option("img_drag", img_drag);
+    schema.option("img_rising", img_rising);
+    schema.field("timer", timer);
+    schema.field("sfx_drinkM_making", sfx_drinkM_making);
+}
+
+void DrinksControl::setNeedFood(const std::vector<int>& /*needList*/, bool /*isInit*/) {
+    setGuestNeedView();
+    isFull_ = true;
+    showLook(Look::dragged);
+}
+
+void DrinksControl::startFilling(DrinksManager& machine, int index, float seconds) {
+    machine_ = machine;
+    useIndex = index;
+    makeTime.start(seconds);
+    if (hurriesInLesson() && lessons::running())
+        makeTime.hurry();
+    object().setHitEnabled(false);
+    timer->restart();
+    showLook(Look::filling);
+    as_drinkM_making = LoopSound::addTo(object(), sfx_drinkM_making);
+    if (lessons::at(Lesson::truck, {16, 17}))
+        lessons::setTarget(Lesson::truck, LessonTarget::drink, object());
+}
+
+void DrinksControl::showLook(Look look) {
+    img_empty->setActive(look == Look::filling);
+    img_full->setActive(look == Look::full);
+    img_drag->setActive(look == Look::dragged);
+}
+
+void DrinksControl::update() {
+    if (isFull_ || GameHUD::isPaused())
+        return;
+    makeTime.advance();
+    timer->setProgress(makeTime.progress());
+    if (img_rising)
+        img_rising->setFill(makeTime.progress());
+    if (!isDaocha && makeTime.left() <= pouringTime()) {
+        isDaocha = true;
+        startPouring();
+    }
+    if (makeTime.isOver())
+        finishFilling();
+}
+
+void DrinksControl::startPouring() {
+    machine_->startMachine(useIndex);
+    as_drinkM_making->play();
+}
+
+void DrinksControl::finishFilling() {
+    isFull_ = true;
+    timer->object().hide();
+    showLook(Look::full);
+    object().setHitEnabled(true);
+    MusicControl::playSound(SoundName::sfx_cooking_over);
+    as_drinkM_making->stop();
+    machine_->stopMachine(useIndex);
+    lessons::next(Lesson::truck, {17});
+}
+
+void DrinksControl::onPickUp() {
+    FoodPlateControl::onPickUp();
+    showLook(Look::dragged);
+}
+
+bool DrinksControl::pressInLesson() {
+    return lessons::next(Lesson::truck, {18});
+}
+
+void DrinksControl::onPutBack() {
+    FoodPlateControl::onPutBack();
+    showLook(Look::full);
+    lessons::back(Lesson::truck, {19});
+}
+
+void DrinksControl::onEaten() {
+    TaskShop::updateAchievementTask("task_32");
+}
+
+void DrinksControl::destroyFood() {
+    FoodPlateControl::destroyFood();
+    GameManager::saleFood(foodType); // the streaks count every cup that leaves the machine
+    machine_->createDrinks();
+}
+
+} // namespace game

@@ -1,0 +1,70 @@
+#include "game/level/sources/accessories_item_control.h"
+
+#include "game/kitchens/duck/shop4_make_ingredients_contorl.h"
+#include "game/level/context/game_manager.h"
+#include "game/level/food/food_plate_control.h"
+#include "game/tutorials/lesson_hooks.h"
+
+namespace game {
+
+const Registered<AccessoriesItemControl> registered{"AccessoriesItemControl"};
+
+void AccessoriesItemControl::describe(Schema& schema) {
+    DragSource::describe(schema);
+    schema.field("foodType", foodType);
+    schema.option("order", order);
+    schema.option("ingredientsIndex", ingredientsIndex);
+}
+
+bool AccessoriesItemControl::pressInLesson() {
+    lessons::next(Lesson::truck, {40});
+    lessons::next(Lesson::barbecue, {3});
+    lessons::next(Lesson::iceCream, {6, 11});
+    lessons::next(Lesson::duck, {19});
+    return lessons::running();
+}
+
+void AccessoriesItemControl::onHover() {
+    if (FoodPlateControl* plate = FoodPlateControl::hovered(foodType))
+        plate->setEnterBig(true, step());
+    else if (Shop4MakeIngredientsContorl* wok = GameManager::instance->tempEnterMakeIngredients)
+        wok->setEnterBig(true, ingredientsIndex);
+}
+
+void AccessoriesItemControl::onDrop() {
+    if (GameManager::instance->tempEnterFoodPlate)
+        dropOnPlate();
+    else if (!dropInBin(*myData))
+        dropInWok();
+}
+
+void AccessoriesItemControl::dropOnPlate() {
+    FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
+    if (!plate)
+        return;
+    lessons::next(Lesson::truck, {41});
+    lessons::next(Lesson::barbecue, {4});
+    lessons::next(Lesson::iceCream, {7, 12});
+    if (plate->setState(step()))
+        playDropSound();
+}
+
+void AccessoriesItemControl::dropInWok() {
+    Shop4MakeIngredientsContorl* wok = GameManager::instance->tempEnterMakeIngredients;
+    if (!wok)
+        return;
+    lessons::next(Lesson::duck, {20});
+    playDropSound();
+    wok->setStatus(ingredientsIndex);
+}
+
+void AccessoriesItemControl::onPutBack() {
+    DragSource::onPutBack();
+    // A drop that worked has moved its lesson past these steps.
+    lessons::back(Lesson::truck, {41});
+    lessons::back(Lesson::barbecue, {4});
+    lessons::back(Lesson::iceCream, {7, 12});
+    lessons::back(Lesson::duck, {20});
+}
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "game/level/sources/ingredients_control.h"
+
+#include "game/foundation/audio/music_control.h"
+#include "game/level/context/game_manager.h"
+#include "game/level/food/food_plate_control.h"
+#include "game/level/food/upgrades.h"
+#include "game/tutorials/lesson_hooks.h"
+
+namespace game {
+
+const Registered<IngredientsControl> registered{"IngredientsControl"};
+
+void IngredientsControl::describe(Schema& schema) {
+    Draggable::describe(schema);
+    schema.field("myData", myData);
+    schema.field("sfx_down", sfx_down);
+    schema.field("foodType", foodType);
+    schema.option("order", order);
+    schema.option("isDestroy", isDestroy);
+}
+
+bool IngredientsControl::pressInLesson() {
+    lessons::next(Lesson::truck, {40});
+    lessons::next(Lesson::barbecue, {3});
+    lessons::next(Lesson::iceCream, {4});
+    lessons::next(Lesson::duck, {6});
+    return lessons::running();
+}
+
+void IngredientsControl::onHover() {
+    if (FoodPlateControl* plate = FoodPlateControl::hovered(foodType))
+        plate->setEnterBig(true, order);
+}
+
+void IngredientsControl::onDrop() {
+    if (GameManager::instance->tempEnterFoodPlate)
+        dropOnPlate();
+    else if (dropInBin(*myData))
+        object().destroy();
+}
+
+void IngredientsControl::dropOnPlate() {
+    FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
+    if (!plate || !plate->setState(order))
+        return;
+    if (isDestroy)
+        object().destroy();
+    MusicControl::playSound(sfx_down);
+    lessons::next(Lesson::iceCream, {5});
+    lessons::next(Lesson::duck, {7});
+}
+
+void IngredientsControl::onPutBack() {
+    lessons::back(Lesson::iceCream, {5});
+    lessons::back(Lesson::duck, {7});
+}
+
+} // namespace game

@@ -1,0 +1,123 @@
+#include "game/level/sources/stack.h"
+
+#include "game/level/context/game_manager.h"
+#include "game/level/food/food_plate_control.h"
+#include "game/level/food/upgrades.h"
+#include "game/tutorials/lesson_hooks.h"
+
+namespace game {
+namespace {
+
+const Registered<StackItemControl> duckStack{"StackItemControl"};
+const Registered<Shop6StackItemControl> thaiStack{"Shop6StackItemControl"};
+
+} // namespace
+
+void Stack::describe(Schema& schema) {
+    Draggable::describe(schema);
+    schema.field("myData", myData);
+    schema.field("mRectTransformChild", mRectTransformChild);
+    schema.option("img_Idle", img_Idle);
+    schema.field("i_itemList", i_itemList);
+    schema.field("foodType", foodType);
+    schema.option("order", order);
+    schema.option("link_LockImage", link_LockImage);
+}
+
+void Stack::start() {
+    const bool unlocked = upgrades::isUnlocked(*myData);
+    if (link_LockImage)
+        link_LockImage->setActive(!unlocked);
+    updateSpxState();
+    object().setActive(unlocked);
+}
+
+void Stack::setNumFull() {
+    surplusNum = refillCount();
+    updateSpxState();
+}
+
+void Stack::updateSpxState() {
+    for (int index = 0; const auto& portion : i_itemList)
+        portion->setActive(index++ < surplusNum);
+    if (img_Idle)
+        img_Idle->setActive(surplusNum > 0);
+    picture().setActive(isHeld());
+}
+
+void Stack::onPickUp() {
+    --surplusNum;
+    updateSpxState();
+    if (!lessons::running())
+        GameManager::instance->tempChunk = object();
+}
+
+void Stack::onHover() {
+    if (FoodPlateControl* plate = FoodPlateControl::hovered(foodType))
+        plate->setEnterBig(true, order);
+}
+
+bool Stack::give() {
+    FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
+    return plate && plate->setState(order);
+}
+
+void Stack::onDrop() {
+    if (give())
+        onGiven();
+    else if (!dropInBin(*myData) && surplusNum < returnLimit)
+        ++surplusNum;
+}
+
+void Stack::onPutBack() {
+    updateSpxState();
+    GameManager::instance->tempChunk = nullptr;
+}
+
+// Noodles and sauce.
+
+void StackItemControl::describe(Schema& schema) {
+    Stack::describe(schema);
+    schema.option("maxNum", maxNum);
+}
+
+bool StackItemControl::pressInLesson() {
+    lessons::next(Lesson::duck, {14, 23});
+    return lessons::running();
+}
+
+void StackItemControl::onGiven() {
+    lessons::next(Lesson::duck, {15, 24});
+}
+
+void StackItemControl::onPutBack() {
+    Stack::onPutBack();
+    lessons::back(Lesson::duck, {15, 24});
+}
+
+// Fried rice.
+
+void Shop6StackItemControl::describe(Schema& schema) {
+    Stack::describe(schema);
+    schema.field("myData_machine", myData_machine);
+}
+
+int Shop6StackItemControl::refillCount() const {
+    return upgrades::useNum(*myData_machine);
+}
+
+bool Shop6StackItemControl::pressInLesson() {
+    lessons::next(Lesson::thai, {8});
+    return lessons::running();
+}
+
+void Shop6StackItemControl::onGiven() {
+    lessons::next(Lesson::thai);
+}
+
+void Shop6StackItemControl::onPutBack() {
+    Stack::onPutBack();
+    lessons::back(Lesson::thai, {9});
+}
+
+} // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/foundation/data/food_type.h"
+#include "game/level/food/draggable.h"
+
+namespace game {
+
+/// A few portions that a station has made, taken one at a time. It starts every level empty.
+class Stack : public Draggable {
+public:
+    void describe(Schema& schema) override;
+
+    /// Fills it, whatever it held and whatever is in the hand.
+    void setNumFull();
+    int portions() const { return surplusNum; }
+
+protected:
+    void start() override;
+    void onPickUp() override;
+    void onHover() override;
+    void onDrop() override;
+    void onPutBack() override;
+
+    virtual int refillCount() const = 0;
+    /// Gives the portion to the target under the pointer, a plate unless a subclass has another, and says whether
+    /// it was taken.
+    virtual bool give();
+    virtual void onGiven() = 0;
+
+    FoodType foodType = FoodType::sanmingzhi;
+    /// The step that a portion adds.
+    int order = 0;
+
+private:
+    /// A portion that nothing took is lost if the stack holds this many again.
+    static constexpr int returnLimit = 3;
+
+    Object& picture() override { return *mRectTransformChild; }
+    bool canPickUp() const override { return surplusNum > 0; }
+    void updateSpxState();
+
+    const ShopUpgradeData* myData = nullptr;
+    /// The portion in the hand.
+    Handle<Object> mRectTransformChild;
+    /// Shown while there is anything on the stack.
+    Handle<Object> img_Idle;
+    /// One picture for each portion.
+    std::vector<Handle<Object>> i_itemList;
+    Handle<Object> link_LockImage;
+    int surplusNum = 0;
+};
+
+/// The noodle and sauce stacks of the duck restaurant.
+class StackItemControl : public Stack {
+public:
+    void describe(Schema& schema) override;
+
+private:
+    int refillCount() const override { return maxNum; }
+    bool pressInLesson() override;
+    void onGiven() override;
+    void onPutBack() override;
+
+    int maxNum = 3;
+};
+
+/// The fried-rice stack of the Thai restaurant, which holds one batch of the griddle.
+class Shop6StackItemControl : public Stack {
+public:
+    void describe(Schema& schema) override;
+
+private:
+    int refillCount() const override;
+    bool pressInLesson() override;
+    void onGiven() override;
+    void onPutBack() override;
+
+    const ShopUpgradeData* myData_machine = nullptr;
+};
+
+} // namespace game
