@@ -16,6 +16,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr int restaurantCount = 6;
+constexpr int levelsPerRestaurant = 40;
+
 /// What a command works with.
 struct Request {
     HeadlessGame& game;
@@ -36,6 +39,12 @@ void hostCallback(Request& request) {
     engine::Host::post(name, request.arguments.rest());
 }
 
+void level(Request& request) {
+    const int restaurant = request.arguments.integer(1, restaurantCount);
+    const int number = request.arguments.integer(1, levelsPerRestaurant);
+    request.game.startLevel(restaurant - 1, number - 1);
+}
+
 void shot(Request& request) {
     const std::string file = request.arguments.rest();
     if (file.empty())
@@ -51,6 +60,8 @@ constexpr Command commands[] = {
     {"back", Then::oneFrame, [](Request& r) { r.game.engine().pressBack(); }},
     {"focus", Then::oneFrame, [](Request& r) { r.game.engine().setFocus(r.arguments.integer(0, 1) == 1); }},
     {"host", Then::oneFrame, hostCallback},
+    {"level", Then::nothing, level},
+    {"autoplay", Then::nothing, [](Request& r) { r.game.autoplay(r.arguments.seconds()); }},
     {"tree", Then::nothing, [](Request& r) { r.answer["objects"] = describeShownObjects(); }},
     {"shot", Then::nothing, shot},
     {"quit", Then::nothing, [](Request&) { engine::App::quit(); }},

@@ -1,7 +1,10 @@
 #include "driver/headless_game.h"
 
 #include "engine/services/time.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/foundation/startup/load_level.h"
 #include "platform/video/window_renderer.h"
+#include "player/test_player.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -65,6 +68,30 @@ void HeadlessGame::step(std::int64_t frames) {
 
 void HeadlessGame::wait(double seconds) {
     step(std::llround(seconds * engine::Time::framesPerSecond));
+}
+
+void HeadlessGame::startLevel(int chapter, int level) {
+    finishLoading(); // of the lobby, when the game has only just started
+    game::GameBean::setSelectLevel(chapter, level);
+    game::LoadLevel::loadSelectedLevel();
+    step();
+    finishLoading();
+}
+
+void HeadlessGame::finishLoading() {
+    using game::LoadLevel;
+    constexpr int mostFrames = 60 * engine::Time::framesPerSecond;
+    for (int frames = 0; frames < mostFrames; ++frames) {
+        const bool hasArrived = !LoadLevel::sceneName.empty() && engine::Scenes::isLoaded(LoadLevel::sceneName);
+        if (hasArrived && !LoadLevel::isLoaded(LoadLevel::SceneName::LoadingHUD))
+            return;
+        step();
+    }
+    throw std::runtime_error(fmt::format("the scene {} does not load", LoadLevel::sceneName));
+}
+
+void HeadlessGame::autoplay(double seconds) {
+    player::TestPlayer(engine(), [this] { step(); }).play(seconds);
 }
 
 bool HeadlessGame::close() {

@@ -35,6 +35,10 @@ public:
     /// Runs no frames once the game has asked to quit.
     void step(std::int64_t frames = 1);
     void wait(double seconds);
+    /// Selects a restaurant and a level, both from 0, and runs through the loading screen until the level is up.
+    void startLevel(int chapter, int level);
+    /// The test player plays, until the time is over or the level's end panel is up.
+    void autoplay(double seconds);
     /// As the window's close button does, the first time. False if the save could not be written.
     bool close();
 
@@ -44,6 +48,8 @@ public:
 private:
     class Recorder;
     struct Screen;
+
+    void finishLoading();
 
     Happenings happenings_;
     std::unique_ptr<Recorder> recorder_;

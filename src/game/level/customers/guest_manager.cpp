@@ -144,13 +144,12 @@ std::size_t GuestManager::chooseLook() {
     return look;
 }
 
-void GuestManager::createGuest(std::size_t seat) {
-    guestsNum = std::max(guestsNum - 1, 0);
+GuestControl& GuestManager::admit(std::size_t seat, const GuestData::GuestWantFood& order) {
     Object& place = *guestsList.at(seat);
     const std::size_t look = chooseLook();
     auto& guest = pb_guest.at(look).create<GuestControl>(place);
     place.moveToFirst();
-    guest.setData(static_cast<int>(look), guestDatas.guestWantFood.at(rowOf(guestIndex)), *goldsList.at(seat));
+    guest.setData(static_cast<int>(look), order, *goldsList.at(seat));
 
     const bool fromRight = Random::range(0, 2) == 1;
     const Object& entrance = *(fromRight ? createRightPoint : createLiftPoint);
@@ -160,6 +159,12 @@ void GuestManager::createGuest(std::size_t seat) {
                          exit.worldPosition().x);
 
     guestList.emplace_back(guest);
+    return guest;
+}
+
+void GuestManager::createGuest(std::size_t seat) {
+    guestsNum = std::max(guestsNum - 1, 0);
+    admit(seat, guestDatas.guestWantFood.at(rowOf(guestIndex)));
     isDone = ++guestIndex == GameManager::instance->data_guestMaxNum;
     startRoutine(GameHUD::instance->setLastPeople(guestIndex));
 }

@@ -19,6 +19,8 @@ public:
 
     /// The customers who are on the street or at a seat, in the order they came.
     std::vector<GuestControl*> guests() const;
+    /// Sends a customer with this order on the way to a seat.
+    GuestControl& admit(std::size_t seat, const GuestData::GuestWantFood& order);
     /// Closing time: sends everybody away.
     void guestsGoOut() const;
     /// Lets the last `num` customers come once more.

@@ -1,0 +1,127 @@
+#include "support/kitchen_test.h"
+
+#include "game/foundation/data/game_data.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/foundation/tasks/task_shop.h"
+#include "game/level/customers/guest_control.h"
+#include "game/level/customers/guest_manager.h"
+#include "game/level/context/game_manager.h"
+#include "game/level/food/food_plate_control.h"
+#include "game/level/food/place.h"
+#include "game/level/screen/game_hud.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+/// Longer than any level lasts.
+constexpr double longestLevelSeconds = 400;
+constexpr double bubbleSeconds = 0.5;
+constexpr int levelsPerUpgrade = 8;
+
+} // namespace
+
+KitchenTest::KitchenTest(int restaurant) : chapter_(restaurant - 1) {
+    set("isShowGuide", "false");
+}
+
+void KitchenTest::bootOnce() {
+    if (!std::exchange(booted_, true))
+        boot();
+}
+
+void KitchenTest::startLevel(int level, const Upgrades& upgrades) {
+    bootOnce();
+    ShopBean& shop = GameBean::getShopBean(chapter_);
+    for (int earlier = 0; earlier < std::ssize(shop.level_stars); ++earlier)
+        shop.level_stars.at(earlier) = earlier < level - 1 ? 1 : 0;
+    for (const ShopUpgradeData& item : GameData::itemsOf(chapter_))
+        shop.shopUpgradeList_lv.at(item.key) = upgrades.contains(item.key) ? upgrades.at(item.key) : 0;
+    game().startLevel(chapter_, level - 1);
+    waitUntil([] { return !GameHUD::isPaused(); });
+}
+
+KitchenTest::Upgrades KitchenTest::allAt(int upgradeLevel) {
+    bootOnce();
+    Upgrades upgrades;
+    for (const ShopUpgradeData& item : GameData::itemsOf(chapter_))
+        if (item.type != ItemKind::decoration)
+            upgrades[item.key] = upgradeLevel;
+    return upgrades;
+}
+
+KitchenTest::Upgrades KitchenTest::upgradesBy(int level) {
+    bootOnce();
+    Upgrades upgrades;
+    for (const ShopUpgradeData& item : GameData::itemsOf(chapter_)) {
+        const int levelsOpen = level - 1 - item.unlockLevel;
+        upgrades[item.key] = std::clamp((levelsOpen + levelsPerUpgrade / 2) / levelsPerUpgrade, 0, item.maxLevel);
+    }
+    return upgrades;
+}
+
+void KitchenTest::expectToWinLevels(int first, int last) {
+    for (int level = first; level <= last; ++level) {
+        startLevel(level, upgradesBy(level));
+        autoplay(longestLevelSeconds);
+        const GameHUD& screen = *GameHUD::instance;
+        fmt::print("level {}: {} of {} gold, {} stars, {} of {} customers served\n", level, screen.takings(),
+                   GameManager::instance->data_targetGolds, screen.stars(), GameManager::guestCount,
+                   GameManager::instance->data_guestMaxNum);
+        EXPECT_TRUE(screen.isResultShown() && screen.won()) << "level " << level;
+    }
+}
+
+void KitchenTest::closeTheStreet() {
+    GuestManager::instance->setEnabled(false);
+    for (GuestControl* guest : GuestManager::instance->guests())
+        guest->object().destroy();
+}
+
+GuestControl& KitchenTest::seatGuest(const std::vector<std::pair<FoodType, std::vector<int>>>& order, std::size_t seat) {
+    GuestData::GuestWantFood wanted;
+    for (const auto& [food, steps] : order) {
+        wanted.type.push_back(food);
+        wanted.Seasoning.push_back(steps);
+    }
+    GuestControl& guest = GuestManager::instance->admit(seat, wanted);
+    waitUntil([&guest] { return guest.isSeated(); });
+    wait(bubbleSeconds);
+    return guest;
+}
+
+FoodPlateControl& KitchenTest::dishAt(std::string_view path) {
+    Object& found = find(path);
+    const Place* place = found.get<Place>();
+    if (place && !place->item())
+        throw std::runtime_error(fmt::format("'{}' is empty", path));
+    return (place ? *place->item() : found).require<FoodPlateControl>();
+}
+
+void KitchenTest::hold(const Object& from, const Object& over) {
+    press(pointOn(from));
+    move(pointOn(over));
+}
+
+int KitchenTest::throwAway(const Object& object) {
+    constexpr int plenty = 1000;
+    GameHUD& screen = *GameHUD::instance;
+    const int before = screen.takings();
+    screen.setEarnGolds(plenty, 0, 0); // a fee is never more than the takings
+    drag(object, find("bin"));
+    const int fee = before + plenty - screen.takings();
+    screen.setEarnGolds(fee - plenty, 0, 0);
+    return fee;
+}
+
+int KitchenTest::progressOf(const std::string& task) {
+    const auto& tasks = task.starts_with("task_") ? TaskShop::taskAchievementBeanList : TaskShop::taskShopMissionBeanList;
+    return tasks.at(task).value;
+}
+
+int KitchenTest::timesPlayed(const std::string& sound) {
+    return static_cast<int>(std::ranges::count(sounds(), sound));
+}
+
+} // namespace test

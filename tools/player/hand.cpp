@@ -1,0 +1,75 @@
+#include "player/hand.h"
+
+#include "engine/engine.h"
+#include "game/level/screen/game_hud.h"
+#include "game/tutorials/lesson_hooks.h"
+
+namespace player {
+namespace {
+
+using namespace engine;
+
+// A tap takes 0.3 s and a drag 0.6 s.
+constexpr float pressSeconds = 0.1F;
+constexpr int slideFrames = 18;
+constexpr float travelSeconds = 0.2F;
+constexpr int longestHoldFrames = 10 * Time::framesPerSecond;
+
+/// Only a lesson's mask or one of the level's panels may keep the pointer from something that the player needs.
+std::optional<Vec2> reach(const Object& object) {
+    const auto point = Pointer::reach(object);
+    if (!point && !game::lessons::running() && !game::GameHUD::isPaused() && !game::GameHUD::instance->isEnd)
+        Log::error("The test player cannot reach {}", object.path());
+    return point;
+}
+
+} // namespace
+
+bool Hand::make(const Move& move) {
+    const auto start = reach(*move.from);
+    if (!start)
+        return false;
+    if (move.to)
+        drag(*start, move);
+    else
+        tap(*start);
+    return true;
+}
+
+void Hand::tap(Vec2 point) {
+    engine_.press(point);
+    rest(pressSeconds);
+    engine_.release();
+    rest(travelSeconds);
+}
+
+void Hand::drag(Vec2 start, const Move& move) {
+    engine_.press(start);
+    rest(pressSeconds);
+    // Only now: picking something up may be what opens the way to its target.
+    const Vec2 end = *move.to ? reach(**move.to).value_or(start) : start;
+    for (int frame = 1; frame <= slideFrames; ++frame) {
+        engine_.move(mix(start, end, static_cast<float>(frame) / slideFrames));
+        step();
+    }
+    for (int frame = 0; move.holdUntil && !move.holdUntil() && frame < longestHoldFrames; ++frame)
+        step();
+    engine_.release();
+    rest(travelSeconds);
+}
+
+void Hand::rest(float seconds) {
+    for (long frame = std::lround(seconds * Time::framesPerSecond); frame > 0; --frame)
+        step();
+}
+
+void Hand::step() {
+    step_();
+    ++frames_;
+}
+
+double Hand::secondsSpent() const {
+    return static_cast<double>(frames_) / Time::framesPerSecond;
+}
+
+} // namespace player

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "player/hand.h"
+#include "player/recipes.h"
+
+namespace player {
+
+/// Plays the level that is loaded. It reads the game's state, but acts only through the pointer.
+class TestPlayer {
+public:
+    /// `step` runs one frame of the game.
+    TestPlayer(engine::Engine& engine, std::function<void()> step) : hand_(engine, std::move(step)) {}
+
+    /// Plays until the time is over or the level's end panel is up. A move that has begun is finished.
+    void play(double seconds);
+
+private:
+    void takeTurn(const Recipes& recipes);
+    void declineOffer();
+
+    Hand hand_;
+};
+
+} // namespace player
