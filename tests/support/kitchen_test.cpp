@@ -3,9 +3,9 @@
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/tasks/task_shop.h"
+#include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/customers/guest_manager.h"
-#include "game/level/context/game_manager.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/food/place.h"
 #include "game/level/screen/game_hud.h"
@@ -79,7 +79,8 @@ void KitchenTest::closeTheStreet() {
         guest->object().destroy();
 }
 
-GuestControl& KitchenTest::seatGuest(const std::vector<std::pair<FoodType, std::vector<int>>>& order, std::size_t seat) {
+GuestControl& KitchenTest::seatGuest(const std::vector<std::pair<FoodType, std::vector<int>>>& order,
+                                     std::size_t seat) {
     GuestData::GuestWantFood wanted;
     for (const auto& [food, steps] : order) {
         wanted.type.push_back(food);
@@ -116,7 +117,8 @@ int KitchenTest::throwAway(const Object& object) {
 }
 
 int KitchenTest::progressOf(const std::string& task) {
-    const auto& tasks = task.starts_with("task_") ? TaskShop::taskAchievementBeanList : TaskShop::taskShopMissionBeanList;
+    const auto& tasks =
+        task.starts_with("task_") ? TaskShop::taskAchievementBeanList : TaskShop::taskShopMissionBeanList;
     return tasks.at(task).value;
 }
 

@@ -37,7 +37,7 @@ protected:
     static void closeTheStreet();
     /// Seats a customer who wants these foods, each with its list as the guest files have it.
     game::GuestControl& seatGuest(const std::vector<std::pair<game::FoodType, std::vector<int>>>& order,
- std::size_t seat = 0);
+                                  std::size_t seat = 0);
 
     /// The dish on the place, or the shown dish, at the end of this path.
     static game::FoodPlateControl& dishAt(std::string_view path);

@@ -44,7 +44,8 @@ void TestPlayer::takeTurn(const Recipes& recipes) {
 
 void TestPlayer::declineOffer() {
     for (const Placed& placed : drawingOrder())
-        if (std::ranges::count(placed.object->bindings(), "GameHUD.OnClick_noLookVideo") > 0 && hand_.make(tap(*placed.object)))
+        if (std::ranges::count(placed.object->bindings(), "GameHUD.OnClick_noLookVideo") > 0 &&
+            hand_.make(tap(*placed.object)))
             return;
 }
 
