@@ -154,6 +154,8 @@ void GameTest::launch() {
 
 void GameTest::boot() {
     launch();
+    waitUntil([] { return isShown("btn_GameStart") && canReach(find("btn_GameStart")); });
+    tap("btn_GameStart");
     waitForScene("Lobby");
 }
 
