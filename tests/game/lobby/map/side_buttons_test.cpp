@@ -1,0 +1,122 @@
+#include "../lobby_test.h"
+#include "game/foundation/data/game_data.h"
+#include "game/foundation/startup/framework_init.h"
+#include "game/foundation/ui/interface_hub.h"
+#include "game/lobby/map/lobby_control.h"
+#include "game/offers/challenge/activity_mananger.h"
+
+namespace game {
+namespace {
+
+using SideButtons = test::LobbyTest;
+
+void offerNewbiePack(TimeSpan left) {
+    GameBean::showXinshouLibaoState = PackState::onOffer;
+    GameBean::xinshouLibaoTime = DateTime::now() + left;
+}
+
+TEST_F(SideButtons, ANewbiePackThatEndedWhileAwayIsClosedQuietly) {
+    boot();
+    offerNewbiePack(TimeSpan::fromMinutes(-1));
+    sounds().clear();
+    reloadLobby();
+    EXPECT_FALSE(isShown("offers/newbiePack"));
+    EXPECT_EQ(Prefs::getInt("showXinshouLibaoState"), 1);
+    EXPECT_EQ(std::ranges::count(sounds(), "ui_clickClose"), 0);
+}
+
+TEST_F(SideButtons, TheNewbieCountdownResumesAndEndsThePackOnce) {
+    boot();
+    offerNewbiePack(TimeSpan::fromHours(125) + TimeSpan::fromSeconds(180.5));
+    reloadLobby();
+    EXPECT_EQ(textOf("offers/newbiePack/time"), "125:03:00");
+
+    LobbyControl::instance->object().hide();
+    offerNewbiePack(TimeSpan::fromSeconds(2.5));
+    LobbyControl::instance->resumeLobby();
+    LobbyControl::instance->resumeLobby();
+    EXPECT_EQ(textOf("offers/newbiePack/time"), "00:00:02");
+    sounds().clear();
+    wait(4);
+    EXPECT_FALSE(isShown("offers/newbiePack"));
+    EXPECT_EQ(GameBean::showXinshouLibaoState, PackState::over);
+    EXPECT_EQ(std::ranges::count(sounds(), "ui_clickClose"), 1);
+}
+
+TEST_F(SideButtons, TheSaleOpensByItselfOnceAndClosesWhenItEnds) {
+    boot();
+    GameBean::showTehuiLibaoState = true;
+    GameBean::tehuiLibaoTime = DateTime::now() + TimeSpan::fromSeconds(3);
+    GameBean::isBuytehuiItem[2] = true;
+    reloadLobby();
+
+    LobbyControl::showTehuiLibao();
+    EXPECT_TRUE(isShown("market/sale"));
+    back();
+    LobbyControl::showTehuiLibao();
+    EXPECT_FALSE(isShown("market/sale"));
+
+    click("LobbyControl.onClick_showXianshitehui");
+    wait(5);
+    EXPECT_FALSE(isShown("sale"));
+    EXPECT_FALSE(GameBean::showTehuiLibaoState);
+    EXPECT_EQ(Prefs::getInt("isBuytehuiItem2", -1), 0);
+}
+
+TEST_F(SideButtons, TheHolidayPackShowsInItsDaysWhileATierIsLeft) {
+    struct Case {
+        int minutesToBegin;
+        int minutesToEnd;
+        int tiersTaken;
+        bool shown;
+    };
+    boot();
+    for (const Case& each : {Case{1, 105, 0, false}, {-9, 0, 0, false}, {0, 105, 3, false}, {0, 105, 2, true}}) {
+        ActivityMananger::activityLibaoBeginTime = TimeSpan::fromMinutes(each.minutesToBegin);
+        ActivityMananger::activityLibaoEndTime = TimeSpan::fromMinutes(each.minutesToEnd);
+        GameBean::isBuySDJLibao = each.tiersTaken;
+        InterfaceHub::updateUI();
+        EXPECT_EQ(isShown("holiday/holidayPack"), each.shown);
+    }
+    ActivityMananger::updateActivityTime.raise();
+    EXPECT_EQ(textOf("holiday/holidayPack/time"), "01:45");
+}
+
+TEST_F(SideButtons, ThePiggyShakesWhenFullAndGoesAfterTheLastJar) {
+    boot();
+    const auto shakes = [] {
+        LobbyControl::instance->updatePiggyUI();
+        return find("piggy/pig").require<Animator>().isPlaying();
+    };
+    const int ceiling = GameData::mPiggyBankDic.at(1).ceiling;
+    GameBean::hadPiggyGems = ceiling - 1;
+    EXPECT_FALSE(shakes());
+    EXPECT_EQ(textOf("piggy/saved"), fmt::format("{}/{}", ceiling - 1, ceiling));
+    GameBean::hadPiggyGems = ceiling;
+    EXPECT_TRUE(shakes());
+    GameBean::isBuyPiggy[0] = 1;
+    EXPECT_FALSE(shakes());
+
+    GameBean::isFinishPiggy = true;
+    GameBean::indexPiggy = static_cast<int>(GameData::mPiggyBankDic.size());
+    reloadLobby();
+    EXPECT_FALSE(isShown("offers/piggy"));
+}
+
+TEST_F(SideButtons, TheIconAdvertReturnsOnlyWhenNothingCoversTheMap) {
+    useHost();
+    set("isGoogleVersion", "true");
+    enterLobby();
+    FrameworkInit::isAdMode = true;
+    const std::size_t before = calls("ShowIcon").size();
+
+    open("LobbyControl.showAchievement");
+    LobbyControl::instance->showAdIcon();
+    EXPECT_EQ(calls("ShowIcon").size(), before);
+    back();
+    ASSERT_EQ(calls("ShowIcon").size(), before + 1);
+    EXPECT_EQ(calls("ShowIcon").back(), R"(["ShowIcon",120,120,1204,10])");
+}
+
+} // namespace
+} // namespace game
