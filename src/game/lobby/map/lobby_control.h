@@ -22,6 +22,8 @@ public:
     static void updateHUD() { updateUI.raise(); }
     /// Shows the lobby again when the restaurant screen closes.
     void resumeLobby();
+    /// Scrolls the map until something on it is as near the middle as it can be.
+    void CenterOnItem(const Handle<Object>& target);
     /// Opens the buy panel for the selected restaurant.
     void showBuyShop(ShopState state);
     /// Shows the host's icon advert, unless something covers the map.
@@ -58,7 +60,6 @@ private:
     void showShopUpgradeButton(int chapter);
     void updateShopUpgradeState();
     void setMapPoint();
-    void CenterOnItem(const Handle<Object>& target);
     int markerCount() const { return static_cast<int>(sg_shopList.size()); }
 
     /// The player has entered a restaurant in this run, and the map then stood at `vec_recordContentPoint`.

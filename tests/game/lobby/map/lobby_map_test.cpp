@@ -84,7 +84,7 @@ TEST_F(LobbyMap, APurchaseColoursTheRestaurantAndSurvivesARestart) {
 }
 
 TEST_F(LobbyMap, ARestaurantThatIsNotReleasedStaysShutEvenWhenOwned) {
-    set("isUnlockShop", "[true,false,true,true,true,true]");
+    set("isUnlockShop", "true,false,true,true,true,true");
     enterLobby();
     GameBean::getShopBean(1).setShopState(ShopState::open);
     reloadLobby();
@@ -120,6 +120,16 @@ TEST_F(LobbyMap, TheMapReturnsToWhereARestaurantWasEntered) {
     EXPECT_EQ(find("town").position(), place);
 }
 
+TEST_F(LobbyMap, CentringStopsAtTheEdgeOfTheTown) {
+    boot();
+    LobbyControl::instance->CenterOnItem(find("shop3"));
+    wait(1.1);
+    EXPECT_NEAR(find("shop3").worldPosition().x, 0, 0.01);
+    LobbyControl::instance->CenterOnItem(find("shop0"));
+    wait(1.1);
+    EXPECT_NEAR(find("town").position().x, 0, 0.01);
+}
+
 TEST_F(LobbyMap, TheBadgeCallsOnlyForAnUpgradeThatCanBeTaken) {
     enterLobby();
     ShopBean& truck = GameBean::getShopBean(0);
@@ -142,13 +152,14 @@ TEST_F(LobbyMap, TheBadgeCallsOnlyForAnUpgradeThatCanBeTaken) {
 }
 
 TEST_F(LobbyMap, ThePinPaysOnceAfterMidnightWithoutEnteringTheRestaurant) {
+    setDeviceTime("2026-12-28T23:59:30");
     enterLobby();
     ShopBean& truck = GameBean::getShopBean(0);
     truck.setLevelAll3Star();
     LobbyControl::updateHUD();
     EXPECT_FALSE(isShown("shop0/ready"));
 
-    setDeviceTime("2026-12-29T00:00:01");
+    wait(30);
     LobbyControl::updateHUD();
     const int expected = GameBean::playerGolds + truck.getEarnings();
     tap("shop0/ready");
@@ -157,6 +168,7 @@ TEST_F(LobbyMap, ThePinPaysOnceAfterMidnightWithoutEnteringTheRestaurant) {
     EXPECT_EQ(truck.earningsTime, DateTime::of(2026, 12, 30));
     EXPECT_TRUE(isShown("shop0/running"));
     EXPECT_FALSE(isShown("shop0/ready"));
+    EXPECT_TRUE(canReach(find("shop0")));
 }
 
 } // namespace

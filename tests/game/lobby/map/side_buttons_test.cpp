@@ -108,6 +108,7 @@ TEST_F(SideButtons, TheIconAdvertReturnsOnlyWhenNothingCoversTheMap) {
     set("isGoogleVersion", "true");
     enterLobby();
     FrameworkInit::isAdMode = true;
+    game().host().setAnswer("HasIcon", true);
     const std::size_t before = calls("ShowIcon").size();
 
     open("LobbyControl.showAchievement");
