@@ -85,9 +85,16 @@ void HeadlessGame::finishLoading() {
         const bool hasArrived = !LoadLevel::sceneName.empty() && engine::Scenes::isLoaded(LoadLevel::sceneName);
         if (hasArrived && !LoadLevel::isLoaded(LoadLevel::SceneName::LoadingHUD))
             return;
+        pressStartOnTitle();
         step();
     }
     throw std::runtime_error(fmt::format("the scene {} does not load", LoadLevel::sceneName));
+}
+
+void HeadlessGame::pressStartOnTitle() {
+    const engine::Object* start = engine::Scenes::root().find("btn_GameStart");
+    if (const auto point = start ? engine::Pointer::reach(*start) : std::nullopt)
+        player::Hand(engine(), [this] { step(); }).tap(*point);
 }
 
 void HeadlessGame::autoplay(double seconds) {

@@ -50,6 +50,7 @@ private:
     struct Screen;
 
     void finishLoading();
+    void pressStartOnTitle();
 
     Happenings happenings_;
     std::unique_ptr<Recorder> recorder_;
