@@ -21,7 +21,7 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Precompiled. None of the project's own headers belongs here: a change to one would rebuild everything.
+# Precompiled for every layer.
 set(MARMALOO_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <numeric>
     <optional> <ranges> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
