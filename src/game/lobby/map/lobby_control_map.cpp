@@ -96,8 +96,8 @@ void LobbyControl::styleMarker(int chapter) {
     figure.setGrey(!isInBusiness(chapter));
     if (Object* effects = figure.find("eff"))
         effects->setActive(isInBusiness(chapter));
-    Object& nameBoard = figure.child(0);
-    nameBoard.setActive(isReleased(chapter));
+    Object& trimmings = figure.child(0);
+    trimmings.setActive(isReleased(chapter));
 }
 
 void LobbyControl::showLastOpenShopLight() {

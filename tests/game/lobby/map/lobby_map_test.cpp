@@ -171,5 +171,13 @@ TEST_F(LobbyMap, ThePinPaysOnceAfterMidnightWithoutEnteringTheRestaurant) {
     EXPECT_TRUE(canReach(find("shop0")));
 }
 
+TEST_F(LobbyMap, AKitchenLoadedWithoutItsLevelScreenRunsWithoutErrors) {
+    boot();
+    LoadLevel::loadNewScene(LoadLevel::levelSceneOf(0));
+    waitForScene("Game1");
+    wait(10);
+    EXPECT_FALSE(LobbyControl::instance);
+}
+
 } // namespace
 } // namespace game
