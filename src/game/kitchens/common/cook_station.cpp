@@ -15,7 +15,7 @@ constexpr int binFee = 10;
 void CookStation::describe(Schema& schema) {
     Cookable::describe(schema);
     schema.field("myData", myData);
-    schema.field("i_trans_burnt", i_trans_burnt);
+    schema.option("i_trans_burnt", i_trans_burnt);
     if (schema.option("i_trans_cooked", i_trans_cooked)) {
         schema.field("foodType", foodType);
         schema.option("order", order);
@@ -27,6 +27,15 @@ void CookStation::describe(Schema& schema) {
 void CookStation::start() {
     as_sfx_making = LoopSound::addTo(object(), sfx_making);
     disactiveItem();
+}
+
+void CookStation::touchDown() {
+    if (getFoodState() != CookState::cooked || i_trans_cooked) {
+        Cookable::touchDown();
+        return;
+    }
+    disactiveItem();
+    onHandedOver();
 }
 
 bool CookStation::startWorking() {
@@ -57,7 +66,8 @@ void CookStation::onBurnt() {
 }
 
 Object& CookStation::picture() {
-    return getFoodState() == CookState::cooked ? *i_trans_cooked : *i_trans_burnt;
+    Object* product = getFoodState() == CookState::cooked ? i_trans_cooked : i_trans_burnt;
+    return product ? *product : object();
 }
 
 void CookStation::onPickUp() {
@@ -74,13 +84,17 @@ void CookStation::onHover() {
 }
 
 void CookStation::onDrop() {
-    FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
-    if (getFoodState() == CookState::cooked && plate && plate->setState(order)) {
-        disactiveItem();
-        onPlated();
-    } else if (dropInBin(binFee)) {
-        disactiveItem();
+    if (getFoodState() == CookState::cooked) {
+        FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
+        if (plate && plate->setState(order)) {
+            disactiveItem();
+            onHandedOver();
+            return;
+        }
+        onMissed();
     }
+    if (dropInBin(binFee))
+        disactiveItem();
 }
 
 void CookStation::onPutBack() {

@@ -5,15 +5,15 @@
 
 namespace game {
 
-class FoodPlateControl;
 class LoopSound;
 
 /// A station that cooks one product at a time and burns it if it is left. The player drags the product onto a plate,
-/// or into the bin for a flat fee. A station that hands it over on a tap replaces touchDown() for that.
+/// or into the bin for a flat fee. A station with no picture of the cooked product hands that over on a tap instead.
 class CookStation : public Cookable {
 public:
     void describe(Schema& schema) override;
 
+    void touchDown() override;
     /// Starts cooking if the station is empty, and says whether it did.
     bool startWorking();
     bool isWorking() const { return getFoodState() != CookState::empty; }
@@ -30,16 +30,19 @@ protected:
     virtual void showState() = 0;
     virtual bool hurriesInLesson() const { return false; }
     virtual void onStarted() {}
-    /// A plate has taken the product, and the station is empty.
-    virtual void onPlated() {}
+    /// A plate or a tap has taken the product, and the station is empty.
+    virtual void onHandedOver() {}
+    /// The cooked product was let go where no plate took it; the bin still may.
+    virtual void onMissed() {}
 
     /// Empties the station.
     virtual void disactiveItem();
 
     const ShopUpgradeData* myData = nullptr;
-    /// The product as it is carried. The two have one parent.
+    /// The product as it is carried. The two have one parent; a station whose product never waits has neither.
     Handle<Object> i_trans_cooked;
     Handle<Object> i_trans_burnt;
+    Handle<LoopSound> as_sfx_making;
 
 private:
     Object& picture() override;
@@ -51,7 +54,6 @@ private:
     int order = 0;
     Sound sfx_making = nullptr;
     Sound sfx_burnting = nullptr;
-    Handle<LoopSound> as_sfx_making;
 };
 
 } // namespace game

@@ -103,7 +103,8 @@ void Cookable::stopWarning() {
 }
 
 void Cookable::onPickUp() {
-    stopWarning();
+    if (!keepsRingInHand())
+        stopWarning();
 }
 
 void Cookable::onPutBack() {

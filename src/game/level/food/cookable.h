@@ -25,6 +25,7 @@ protected:
 
     /// Time stands still for it.
     virtual bool isHalted() const;
+    virtual bool keepsRingInHand() const { return false; }
     virtual void onCooked() = 0;
     virtual void onBurnt() = 0;
 

@@ -9,6 +9,8 @@
 #include "game/level/screen/game_hud.h"
 #include "game/tutorials/lesson_hooks.h"
 
+#include <algorithm>
+
 namespace game {
 
 const Registered<DrinksControl> registered{"DrinksControl"};
@@ -55,7 +57,7 @@ void DrinksControl::update() {
     makeTime.advance();
     timer->setProgress(makeTime.progress());
     if (img_rising)
-        img_rising->setFill(makeTime.progress());
+        img_rising->setFill(std::clamp(1 - makeTime.left() / pouringTime(), 0.0F, makeTime.progress()));
     if (!isDaocha && makeTime.left() <= pouringTime()) {
         isDaocha = true;
         startPouring();

@@ -2,6 +2,7 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/level/context/game_manager.h"
+#include "game/level/food/effects.h"
 #include "game/level/food/loop_sound.h"
 #include "game/level/food/plate_kinds.h"
 #include "game/level/food/upgrades.h"
@@ -9,16 +10,6 @@
 #include "game/tutorials/lesson_hooks.h"
 
 namespace game {
-namespace {
-
-void effPlay(Particles& effect, bool playing) {
-    if (playing)
-        effect.play();
-    else
-        effect.stop();
-}
-
-} // namespace
 
 const Registered<FoodItemControl> registered{"FoodItemControl"};
 

@@ -1,0 +1,84 @@
+#include "game/kitchens/barbecue/chips_manager.h"
+
+#include "game/foundation/audio/music_control.h"
+#include "game/level/food/effects.h"
+#include "game/level/food/loop_sound.h"
+#include "game/level/food/upgrades.h"
+#include "game/tutorials/lesson_hooks.h"
+
+namespace game {
+namespace {
+
+constexpr float drainingSeconds = 0.5F;
+
+const char* clipOf(CookState state) {
+    switch (state) {
+    case CookState::cooking: return "cooking";
+    case CookState::cooked: return "ok";
+    case CookState::burnt: return "burnt";
+    case CookState::empty: break;
+    }
+    return "idle";
+}
+
+} // namespace
+
+const Registered<ChipsManager> registered{"ChipsManager"};
+
+void ChipsManager::describe(Schema& schema) {
+    CookStation::describe(schema);
+    slots_.describe(schema, {"myData", "pointList", "pb_chips", "lockList"});
+    schema.field("skeletonAnimation", skeletonAnimation);
+    schema.field("eff_cooked", eff_cooked);
+    schema.field("eff_burned", eff_burned);
+}
+
+void ChipsManager::start() {
+    skeletonAnimation->setSkin(upgrades::lookName("lv", *myData));
+    CookStation::start();
+    slots_.layOut();
+    if (!upgrades::isUnlocked(*myData))
+        object().hide();
+}
+
+void ChipsManager::touchDown() {
+    if (!startWorking())
+        CookStation::touchDown();
+}
+
+bool ChipsManager::hasBatchComing() const {
+    return getFoodState() == CookState::cooking || getFoodState() == CookState::cooked || draining_.running();
+}
+
+void ChipsManager::showState() {
+    const CookState seen = isHeld() ? CookState::empty : getFoodState();
+    skeletonAnimation->play(clipOf(seen), true);
+    effPlay(*eff_cooked, seen == CookState::cooking || seen == CookState::cooked);
+    effPlay(*eff_burned, seen == CookState::burnt);
+    i_trans_burnt->setActive(isHeld());
+}
+
+void ChipsManager::onStarted() {
+    lessons::next(Lesson::barbecue, {6});
+}
+
+void ChipsManager::onCooked() {
+    CookStation::onCooked();
+    lessons::next(Lesson::barbecue, {7});
+}
+
+void ChipsManager::onHandedOver() {
+    draining_ = startRoutine(createChips());
+    lessons::next(Lesson::barbecue, {8});
+}
+
+Routine ChipsManager::createChips() {
+    as_sfx_making->play(); // the fries sizzle on while they drain
+    co_await seconds(drainingSeconds);
+    if (!isWorking())
+        as_sfx_making->stop();
+    MusicControl::playSound(SoundName::sfx_cooking_over);
+    slots_.fill();
+}
+
+} // namespace game
