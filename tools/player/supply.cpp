@@ -25,14 +25,8 @@ Objects inState(std::string_view stations, CookState state) {
     return found;
 }
 
-/// Taps the tray, or the button in it, while there is a free place.
 std::function<MaybeMove()> tapWhileRoom(const std::string& tray, const std::string& places) {
-    return [=]() -> MaybeMove {
-        if (freePlaces(places) == 0)
-            return {};
-        const auto buttons = shown<Button>(named(tray));
-        return tap(buttons.empty() ? named(tray) : buttons.front()->object());
-    };
+    return [=] { return freePlaces(places) > 0 ? tap(named(tray)) : MaybeMove(); };
 }
 
 } // namespace

@@ -16,6 +16,7 @@ void UnlockLook::start() {
     const bool unlocked = upgrades::isUnlocked(*myData);
     i_open->setActive(unlocked);
     i_close->setActive(!unlocked);
+    object().setInteractable(unlocked);
 }
 
 } // namespace game

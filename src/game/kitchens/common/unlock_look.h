@@ -6,7 +6,8 @@ namespace game {
 
 struct ShopUpgradeData;
 
-/// Shows one of two looks, by whether an upgrade item is unlocked: a full tray, say, or its closed lid.
+/// Shows one of two looks, by whether an upgrade item is unlocked: a full tray, say, or its closed lid, on
+/// which a press does nothing.
 class UnlockLook : public Component {
 public:
     void describe(Schema& schema) override;

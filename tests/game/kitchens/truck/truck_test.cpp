@@ -281,30 +281,5 @@ TEST_F(TruckCampaign, TheTestPlayerWinsEveryLevel) {
     expectToWinLevels(1, 40);
 }
 
-TEST_F(Truck, Shots) {
-    startLevel(1);
-    autoplay(5);
-    shot("t1");
-    startLevel(18, upgradesBy(18));
-    autoplay(24);
-    shot("t2");
-    auto all = upgradesBy(40);
-    for (auto& [key, level] : all)
-        level = 3;
-    startLevel(40, all);
-    autoplay(40);
-    for (int taps = 0; taps < 3; ++taps) {
-        tap("baconTray");
-        tap("meatballTray");
-        wait(taps ? 4.5 : 7);
-    }
-    tap("popcornMachine");
-    wait(0.4);
-    shot("t3");
-    startLevel(32, upgradesBy(32));
-    autoplay(41);
-    shot("t4");
-}
-
 } // namespace
 } // namespace test

@@ -26,7 +26,7 @@ protected:
         step();
     }
 
-    static FoodPlateControl& dish(const std::string& name) { return dishAt("dishes/" + name); }
+    static FoodPlateControl& dish(const std::string& name) { return dishAt(name); }
 
 private:
     Handle<Object> dishes_;
@@ -41,7 +41,7 @@ TEST_F(PlateKinds, EachTakesTheStepsThatItsRuleAllows) {
     const Case cases[] = {
         {"skewerPlate", {2, 0, 1, 2}, {2, 0}},
         {"skewerPlate", {1, 0, 3}, {1, 3}},
-        {"plain", {1, 0, 1, 1}, {0, 1}},
+        {"plainDish", {1, 0, 1, 1}, {0, 1}},
         {"wrap", {1, 0, 1}, {0, 1}},
         {"sushi", {5, 3, 0, 4, 5}, {5, 3}},
         {"tempura", {3, 1, 0, 2}, {3, 1, 2}},
