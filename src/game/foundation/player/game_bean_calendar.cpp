@@ -6,6 +6,7 @@
 #include "game/offers/market/market_control.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 namespace {
@@ -43,22 +44,30 @@ std::optional<DateTime> saleEnd(DateTime now) {
     return std::nullopt;
 }
 
+// A reset that changes a value saves it at once: the stamp that ends the old day may reach the disk without it.
+
 void resetMarket() {
     GameBean::adOpenValues = 0;
     GameBean::adCdTime = DateTime::now();
-    GameBean::clickShopTodayCount = 0;
-    if (GameBean::showChaozhiLibaoState != PackState::onOffer) {
+    if (std::exchange(GameBean::clickShopTodayCount, 0) != 0)
+        GameBean::savePlayerData();
+
+    const bool wasOffered = GameBean::showChaozhiLibaoState == PackState::over || GameBean::isFirstShowChaozhi;
+    if (wasOffered && GameBean::showChaozhiLibaoState != PackState::onOffer) {
         GameBean::showChaozhiLibaoState = PackState::notOffered;
         GameBean::isFirstShowChaozhi = false;
+        GameBean::saveChaozhiLibao();
     }
 }
 
 void resetSignIn(bool missedADay) {
     GameBean::isSignToDay = false;
-    GameBean::watchVideoGetPropNum = 0;
-    GameBean::watchVideoWinNum = 0;
     if (missedADay)
         GameBean::signDay = 0;
+    if (std::exchange(GameBean::watchVideoGetPropNum, 0) != 0)
+        GameBean::savePlayerData();
+    if (std::exchange(GameBean::watchVideoWinNum, 0) != 0)
+        GameBean::saveWatchVideoWinNum();
 }
 
 void resetWheel() {
