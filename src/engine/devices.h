@@ -104,7 +104,8 @@ public:
     virtual std::optional<std::string> read(const std::string& path) = 0;
 };
 
-using HostMap = std::map<std::string, std::string>;
+/// In the order in which the host receives the entries.
+using HostMap = std::vector<std::pair<std::string, std::string>>;
 using HostValue = std::variant<std::monostate, bool, std::int64_t, std::string, HostMap>;
 
 /// The application around the game on a phone. It calls back through Host::post().

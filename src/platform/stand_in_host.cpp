@@ -8,20 +8,23 @@
 namespace platform {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 constexpr float videoSeconds = 1;
 
 struct ToJson {
-    nlohmann::json operator()(std::monostate) const { return nullptr; }
-    nlohmann::json operator()(const auto& value) const { return value; }
+    Json operator()(std::monostate) const { return nullptr; }
+    Json operator()(const engine::HostMap& map) const { return Json::object_t(map.begin(), map.end()); }
+    Json operator()(const auto& value) const { return value; }
 };
 
 } // namespace
 
 std::string HostCall::toJson() const {
-    auto json = nlohmann::json::array({method});
+    auto json = Json::array({method});
     for (const engine::HostValue& argument : args)
         json.push_back(std::visit(ToJson{}, argument));
-    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 StandInHost::StandInHost(Listener listener) : listener_(std::move(listener)) {

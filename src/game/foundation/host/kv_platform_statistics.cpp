@@ -47,11 +47,11 @@ void KVPlatform::StatisticsCustomEvent(std::string_view eventId) {
 }
 
 void KVPlatform::StatisticsCustomEvent(std::string_view eventId, const StatisticsMap& dictionary) {
-    report(customEvent, {text(eventId), engine::HostMap(dictionary.begin(), dictionary.end())}, Flavour::other);
+    report(customEvent, {text(eventId), dictionary}, Flavour::other);
 }
 
 void KVPlatform::StatisticsCustomEvent(std::string_view eventId, const StatisticsMap& dictionary, int value) {
-    report(customEvent, {text(eventId), engine::HostMap(dictionary.begin(), dictionary.end()), value}, Flavour::other);
+    report(customEvent, {text(eventId), dictionary, value}, Flavour::other);
 }
 
 void KVPlatform::StatisticsStartLevel(std::string_view level) {

@@ -3,6 +3,7 @@
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/framework_init.h"
+#include "game/lobby/popups/get_res_control.h"
 #include "game/prelude.h"
 #include "game/tutorials/guide_manange.h"
 
@@ -14,8 +15,11 @@ const Registered<SdkContorl> registered{"SdkContorl"};
 /// A player who is back sooner than this cannot have shared anything.
 constexpr TimeSpan shortestShare = TimeSpan::fromSeconds(6);
 constexpr int shareGems = 5;
+constexpr int offerIcons = 10;
 
 void payShareReward() {
+    if (GetResControl::instance)
+        GetResControl::instance->setDate({{RewardKind::gems, shareGems}});
     GameBean::addPlayerGems(shareGems, false);
     GameBean::saveShareStateData();
 }
@@ -62,6 +66,8 @@ Routine SdkContorl::ShowShare() {
 
 void SdkContorl::getOffer(int coins) {
     GameBean::addPlayerGolds(coins, true);
+    if (GetResControl::instance)
+        GetResControl::instance->setDate({{RewardKind::gold, coins, offerIcons}});
 }
 
 void SdkContorl::onOpenLevel(const std::string& info) {

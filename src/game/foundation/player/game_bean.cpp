@@ -6,6 +6,8 @@
 #include "game/foundation/startup/build_switches.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/foundation/tasks/task_shop.h"
+#include "game/lobby/map/lobby_control.h"
+#include "game/lobby/popups/tips_manager.h"
 #include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/market/market_control.h"
 #include "game/prelude.h"
@@ -116,6 +118,8 @@ void GameBean::addPlayerExp(int exp, bool isUpdate) {
 
     if (isUpdate) {
         MarketControl::updateUI();
+        if (LobbyControl::instance)
+            LobbyControl::instance->updateHUD();
     }
     if (playerLv == levelBefore)
         return;
@@ -127,6 +131,8 @@ void GameBean::addPlayerExp(int exp, bool isUpdate) {
 
 void GameBean::showLvUp() {
     MarketControl::updateLevelUp_Eff();
+    if (TipsManager::instance)
+        TipsManager::instance->showLevelUp();
 }
 
 } // namespace game

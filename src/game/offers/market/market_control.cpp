@@ -5,6 +5,7 @@
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/host/sdk_contorl.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/lobby/map/lobby_control.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,8 @@ void MarketControl::closeWindow(Object& panel) {
     MusicControl::playSound(SoundName::ui_clickClose);
     panel.hide();
     MarktingCanvas->setActive(p_market->active() || p_xinshoulibao->active() || p_xianshitehui->active());
+    if (LobbyControl::instance)
+        LobbyControl::instance->showAdIcon();
 }
 
 void MarketControl::closePack(Object& panel) {

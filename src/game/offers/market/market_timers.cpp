@@ -6,6 +6,8 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/countdown_text.h"
 #include "game/foundation/ui/language.h"
+#include "game/lobby/popups/get_res_control.h"
+#include "game/lobby/popups/tips_manager.h"
 #include "game/offers/market/market_control.h"
 
 namespace game {
@@ -14,9 +16,16 @@ namespace {
 constexpr TimeSpan videoCdTime = TimeSpan::fromMinutes(5);
 constexpr int mostFreeGems = 3;
 
+bool isVideoReady() {
+    return KVPlatform::getSwichState(RemoteSwitch::rewardedVideos) && GameBean::adCdTime <= DateTime::now() &&
+           KVPlatform::HasRewardAd(ADPlatform::PAGE_FREEDO);
+}
+
 void payFreeGems() {
     MusicControl::playSound(SoundName::ui_gem_add);
     const int gems = Random::range(1, mostFreeGems + 1);
+    if (GetResControl::instance)
+        GetResControl::instance->setDate({{RewardKind::gems, gems, mostFreeGems}});
     GameBean::addPlayerGems(gems, false);
     GameBean::adCdTime = DateTime::now() + videoCdTime;
     GameBean::saveAdValuesData();
@@ -24,7 +33,20 @@ void payFreeGems() {
 
 } // namespace
 
-void MarketControl::clickVideo(VideoButton /*type*/) {}
+void MarketControl::clickVideo(VideoButton type) {
+    constexpr std::array clickEvents = {"免费钻石点击_钻石不足界面进入", "免费钻石点击_商城界面进入",
+                                        "免费钻石点击_主界面进入"};
+    TipsManager& tips = *TipsManager::instance;
+    if (GameBean::adOpenValues >= GameBean::adOpenMaxValues) {
+        tips.showTipes(localized("今日次数已用完，请等待明天更新。", "Times Finished! Please Wait for Tomorrow!"));
+    } else if (isVideoReady()) {
+        tips.showCnfirmPlayerVideo();
+        KVPlatform::StatisticsCustomEvent(clickEvents.at(static_cast<std::size_t>(type)));
+    } else {
+        tips.showTipes(
+            localized("视频或图片还没有准备好，请稍后再试。", "The video is not ready, please try it later."));
+    }
+}
 
 void MarketControl::doCountFreeGemTime(bool isAddGems) {
     startRoutine(cutFreeGemsCdTime(isAddGems));

@@ -79,7 +79,7 @@ TEST_F(RestaurantRecordTest, WaitersRaiseThePayoutAndRunOut) {
 }
 
 TEST_F(RestaurantRecordTest, ADecorationShowsItsLevelOrItsLastPictureAndHidesWhileLocked) {
-    start();
+    boot();
     GameBean::getShopBean().shopUpgradeList_lv.at("0_16") = 3;
     GameBean::getShopBean().setLevelOpenStar(2);
     Scenes::add("decorations");

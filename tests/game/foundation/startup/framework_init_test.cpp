@@ -46,7 +46,7 @@ TEST_F(StartUpTest, TheGameClockFollowsGameTimeAndIsSetAgainOnFocus) {
     wait(10.5);
     Time::setScale(0);
     step(300);
-    EXPECT_EQ(FrameworkInit::nowTime, timeAt("2021-06-05T12:00:10"));
+    EXPECT_EQ(FrameworkInit::nowTime.toString(), "2021-06-05 12:00:10");
 
     setHostTime("2021-06-06T08:00:00");
     setFocus(false);
