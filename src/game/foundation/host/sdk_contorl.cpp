@@ -3,6 +3,7 @@
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/framework_init.h"
+#include "game/level/screen/game_hud.h"
 #include "game/lobby/popups/get_res_control.h"
 #include "game/prelude.h"
 #include "game/tutorials/guide_manange.h"
@@ -22,6 +23,8 @@ void payShareReward() {
         GetResControl::instance->setDate({{RewardKind::gems, shareGems}});
     GameBean::addPlayerGems(shareGems, false);
     GameBean::saveShareStateData();
+    if (GameHUD::instance)
+        GameHUD::instance->showShareIcon();
 }
 
 } // namespace

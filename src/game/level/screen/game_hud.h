@@ -58,6 +58,8 @@ public:
     // The end.
     /// The challenge's rule is broken, which ends the level as lost.
     void endActivity();
+    /// Redraws the share button, whose reward may have been paid.
+    void showShareIcon();
     /// Makes the offer, at most once in a level.
     void showADVideo(Relive type);
     /// The relive panel is waiting for an answer.
@@ -137,7 +139,6 @@ private:
     void goToUpgrade();
     void backToLobby();
     void retry();
-    void showShareIcon();
     void click_share();
     void showGetFreeGemsPanel();
     void CallBackWatchVideo();

@@ -71,6 +71,7 @@ void LobbyControl::initPacks() {
     MarketControl::_updateFreeShow.add(this, &LobbyControl::showCountTime);
     MarketControl::_updateFreeGemTimeSend.add(this, &LobbyControl::callBackTime);
     MarketControl::_updateLibaoTimeSend.add(this, &LobbyControl::callBackChaozhiLibaoTime);
+    MarketControl::chaozhiLibaoEnded.add(this, [this] { b_chaozhiLibao->hide(); });
     if (GameBean::adCdTime <= DateTime::now())
         MarketControl::_updateFreeGemTime.raise();
 }

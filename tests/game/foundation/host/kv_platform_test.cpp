@@ -50,8 +50,8 @@ TEST_F(HostBridgeTest, TheDefaultFlavourHasSwitchesDetailedStatisticsAndTheMiniP
     start();
     EXPECT_THAT(calls("StartCustomNativeAd"), testing::SizeIs(1));
 
-    EXPECT_THAT(flavouredCalls(),
-                ElementsAre("switchState", "onPlayerlevel", "StatisticsCustomEvent", "StatisticsCustomEvent", "openWX"));
+    EXPECT_THAT(flavouredCalls(), ElementsAre("switchState", "onPlayerlevel", "StatisticsCustomEvent",
+                                              "StatisticsCustomEvent", "openWX"));
     EXPECT_THAT(calls("openWX"), ElementsAre(R"(["openWX","app","mini"])"));
 }
 
@@ -98,7 +98,8 @@ TEST_F(HostBridgeTest, LevelEventsCarryTheirDetailsInOrder) {
     EXPECT_THAT(
         calls("StatisticsCustomEvent"),
         ElementsAre(
-            HasSubstr(R"("level_fail",{"level_man":"dw_level_1_2_man_4","level_complete_0_20":"dw_level_1_2_complete_20"},0])"),
+            HasSubstr(
+                R"("level_fail",{"level_man":"dw_level_1_2_man_4","level_complete_0_20":"dw_level_1_2_complete_20"},0])"),
             HasSubstr(R"("dw_level_fail",{"level_man":"dw_level_1_2_man_4","level_complete_21_40":)"),
             HasSubstr(R"("level_fail",{"level_man":"level_1_2_man_0","level_complete_":)"),
             HasSubstr(R"("level_success",{"level_star":"level_3_12_star_2_complete_5","level_man":"level_3_12_man_1",)"

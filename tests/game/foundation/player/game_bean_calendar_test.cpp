@@ -52,9 +52,10 @@ TEST_P(DailyResetTest, EachCounterFollowsItsOwnClock) {
                             GameBean::adCdTime <= DateTime::now(), !GameBean::isFirstShowChaozhi,
                             GameBean::showChaozhiLibaoState == PackState::notOffered}),
                 Each(day.isMarketReset));
-    EXPECT_THAT((std::array{!GameBean::isSignToDay, GameBean::watchVideoGetPropNum == 0, GameBean::watchVideoWinNum == 0,
-                            GameBean::awheelGetAwradsCount == 0, GameBean::isOpenGambling == WheelState::known}),
-                Each(day.isGameDayReset));
+    EXPECT_THAT(
+        (std::array{!GameBean::isSignToDay, GameBean::watchVideoGetPropNum == 0, GameBean::watchVideoWinNum == 0,
+                    GameBean::awheelGetAwradsCount == 0, GameBean::isOpenGambling == WheelState::known}),
+        Each(day.isGameDayReset));
     EXPECT_EQ(GameBean::signDay, day.signDay);
 }
 
@@ -81,11 +82,12 @@ TEST_F(CalendarTest, YesterdaysLevelVideosDoNotComeBackAfterSigningIn) {
 TEST_F(CalendarTest, ASuperValuePackOnOfferOutlivesMidnightAndThenRunsOut) {
     preset("showChaozhiLibaoState", 0);
     preset("isFirstShowChaozhi", 1);
-    preset("chaozhiLibaoTime", ticksAt("2026-03-10T12:00:03"));
-    start();
-    EXPECT_EQ(GameBean::showChaozhiLibaoState, PackState::onOffer);
+    preset("chaozhiLibaoTime", ticksAt("2026-03-10T12:00:20"));
+    boot();
+    EXPECT_TRUE(isShown("valuePack"));
 
-    wait(5);
+    wait(22);
+    EXPECT_FALSE(isShown("valuePack"));
     EXPECT_EQ(Prefs::getInt("showChaozhiLibaoState"), 1);
 }
 
@@ -135,13 +137,15 @@ TEST_P(SaleWindowTest, OpensOnlyInItsHours) {
 }
 
 // 7 March 2026 is a Saturday.
-INSTANTIATE_TEST_SUITE_P(
-    Starts, SaleWindowTest,
-    Values(SaleStart{"2026-03-07T09:59:59"}, SaleStart{"2026-03-07T10:00:00", "2026-03-08 22:00:00"},
-           SaleStart{"2026-03-07T23:59:30", "2026-03-08 22:00:30"}, SaleStart{"2026-03-08T00:00:00", "2026-03-08 22:00:00"},
-           SaleStart{"2026-03-08T22:00:00"}, SaleStart{"2026-03-09T12:00:00"}, SaleStart{"2026-03-10T09:59:59"},
-           SaleStart{"2026-03-10T21:59:00", "2026-03-10 22:00:00"}, SaleStart{"2026-03-10T22:00:00"},
-           SaleStart{"2026-03-10T12:00:00", nullptr, 9}));
+INSTANTIATE_TEST_SUITE_P(Starts, SaleWindowTest,
+                         Values(SaleStart{"2026-03-07T09:59:59"},
+                                SaleStart{"2026-03-07T10:00:00", "2026-03-08 22:00:00"},
+                                SaleStart{"2026-03-07T23:59:30", "2026-03-08 22:00:30"},
+                                SaleStart{"2026-03-08T00:00:00", "2026-03-08 22:00:00"},
+                                SaleStart{"2026-03-08T22:00:00"}, SaleStart{"2026-03-09T12:00:00"},
+                                SaleStart{"2026-03-10T09:59:59"},
+                                SaleStart{"2026-03-10T21:59:00", "2026-03-10 22:00:00"},
+                                SaleStart{"2026-03-10T22:00:00"}, SaleStart{"2026-03-10T12:00:00", nullptr, 9}));
 
 TEST_F(CalendarTest, ASaleRemembersWhatWasBoughtUntilItEnds) {
     presetWonLevels(10);

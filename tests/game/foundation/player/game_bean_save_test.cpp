@@ -25,17 +25,20 @@ protected:
 
 TEST_F(SaveTest, ANewSaveHoldsEveryKeyWithItsDefault) {
     std::map<std::string, Json> expected = {
-        {"playerGolds", 800},          {"isSoundOn", 1},
-        {"isMusicOn", 1},              {"isFristInGame", 1},
-        {"showXinshouLibaoState", -1}, {"showChaozhiLibaoState", -1},
+        {"playerGolds", 800},
+        {"isSoundOn", 1},
+        {"isMusicOn", 1},
+        {"isFristInGame", 1},
+        {"showXinshouLibaoState", -1},
+        {"showChaozhiLibaoState", -1},
         {"upgradeItemNewList", "{}"},
     };
-    for (const std::string& key : words(
-             "playerLv playerExp playerGems useGems clickShopTodayCount watchVideoGetPropNum gameLanguage adTimes "
-             "isBuyWSJLibao isBuyLibao_dwj isFirstShowChaozhi showTehuiLibaoState adOpenValues rate_playLevelCount "
-             "isRateGame isShare openGetDoubleGoldsNum signDay isSignToDay isOpenGambling awheelGetAwradsCount "
-             "isBuy7Day buy7DayCount gemsDay isFinish isFirstPiggy indexPiggy hadPiggyGems lossPiggyGems "
-             "serverGuestPiggy buyPiggyCount signDay_dwj isSignToDay_dwj"))
+    for (const std::string& key :
+         words("playerLv playerExp playerGems useGems clickShopTodayCount watchVideoGetPropNum gameLanguage adTimes "
+               "isBuyWSJLibao isBuyLibao_dwj isFirstShowChaozhi showTehuiLibaoState adOpenValues rate_playLevelCount "
+               "isRateGame isShare openGetDoubleGoldsNum signDay isSignToDay isOpenGambling awheelGetAwradsCount "
+               "isBuy7Day buy7DayCount gemsDay isFinish isFirstPiggy indexPiggy hadPiggyGems lossPiggyGems "
+               "serverGuestPiggy buyPiggyCount signDay_dwj isSignToDay_dwj"))
         expected[key] = 0;
     for (const auto& [prefix, count] :
          {std::pair{"playerProp", 3}, {"isBuytehuiItem", 5}, {"gemsDays_", 7}, {"isBuyPiggy_", 6}}) {
@@ -72,7 +75,8 @@ TEST_F(SaveTest, RestaurantRecordsHaveTheirMembersInOrder) {
     EXPECT_EQ(first["isStartEarnings"], true);
     EXPECT_EQ(first["earningsTime"], "03/11/2026 00:00:00");
     EXPECT_EQ(namesIn(first["shopUpgradeList_lv"]).at(2), "0_2");
-    EXPECT_EQ(first["shopUpgradeList_upgradeState"]["0_0"].dump(), R"({"state":0,"upgradeTime":"01/01/0001 00:00:00"})");
+    EXPECT_EQ(first["shopUpgradeList_upgradeState"]["0_0"].dump(),
+              R"({"state":0,"upgradeTime":"01/01/0001 00:00:00"})");
     EXPECT_EQ(first["shopState"], 1);
     EXPECT_EQ(records[1]["shopState"], -1);
 }

@@ -1,6 +1,7 @@
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/foundation/ui/interface_hub.h"
+#include "support/level_test.h"
 #include "support/state_test.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using PlayerTest = test::StateTest;
+using PlayerInLevelTest = test::LevelTest;
 
 constexpr int most = std::numeric_limits<int>::max();
 
@@ -60,6 +62,16 @@ TEST_F(PlayerTest, TwoLevelsAtOnceAreBothReportedButCelebratedOnce) {
     EXPECT_THAT(calls("onPlayerlevel"), ElementsAre(R"(["onPlayerlevel",2])", R"(["onPlayerlevel",3])"));
     EXPECT_EQ(achieved("task_78"), 3);
     EXPECT_EQ(celebrations, 1);
+    waitUntil([] { return isShown("p_levelup"); });
+}
+
+TEST_F(PlayerInLevelTest, ALevelUpWaitsForTheRestaurantScreen) {
+    openLevel();
+    GameBean::addPlayerExp(GameData::playerlvData.getNextLvExp(), true);
+    wait(2);
+
+    EXPECT_TRUE(GameBean::isGameHUDLvUp);
+    EXPECT_FALSE(isShown("p_levelup"));
 }
 
 TEST_F(PlayerTest, TheLastLevelKeepsAFullBarAndPutsEveryRestaurantUpForSale) {

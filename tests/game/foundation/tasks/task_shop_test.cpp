@@ -26,7 +26,8 @@ TEST_F(TaskShopTest, EveryGoalOfTheTablesHasARuleThatNamesOnlyGoalsOfTheTables) 
 
     for (const auto& tasks : TaskShop::taskShopData) {
         for (const TaskShopData& task : tasks)
-            EXPECT_NO_THROW(values(fmt::format("{}", fmt::join(chapterTaskRule(task.chapter, task.key).value().group, " "))));
+            EXPECT_NO_THROW(
+                values(fmt::format("{}", fmt::join(chapterTaskRule(task.chapter, task.key).value().group, " "))));
     }
     for (const TaskAchievementData& achievement : TaskShop::taskAchievementData)
         EXPECT_THAT(achievementRule(achievement.key).value().group, testing::Contains(achievement.key));
