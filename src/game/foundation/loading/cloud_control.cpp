@@ -5,8 +5,6 @@
 #include "game/lobby/popups/tips_manager.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 
-#include <utility>
-
 namespace game {
 
 const Registered<CloudControl> registered{"CloudControl"};
@@ -31,8 +29,9 @@ void CloudControl::disablePiece() {
 
 Routine CloudControl::openRestaurantScreen() {
     co_await endOfFrame();
-    if (std::exchange(isJumpShop, false) && ShopInforControl::instance)
+    if (isJumpShop && ShopInforControl::instance)
         ShopInforControl::instance->close();
+    isJumpShop = false;
     LoadLevel::loadSceneAdd(LoadLevel::nameOf(LoadLevel::SceneName::ShopInforHUD));
     TipsManager::instance->outCloud();
 }

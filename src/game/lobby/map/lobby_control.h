@@ -126,7 +126,6 @@ private:
     void describePacks(Schema& schema);
     void initPacks();
     void startCountdowns();
-    Routine countDownXinshou();
     Routine countDownTehui();
     void onClick_showMarketingGift();
     void onClick_showXinshoulibao();

@@ -4,6 +4,7 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/countdown_text.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/lobby/map/newbie_pack.h"
 #include "game/offers/market/market_control.h"
 #include "game/tutorials/lesson_hooks.h"
 
@@ -19,15 +20,6 @@ bool showTimeLeft(Label& label, DateTime end) {
     const DateTime now = DateTime::now();
     label.setText(hoursMinutesSeconds(end - now));
     return end >= now;
-}
-
-bool isNewbiePackOnOffer() {
-    return GameBean::showXinshouLibaoState == PackState::onOffer;
-}
-
-void endNewbiePack() {
-    GameBean::showXinshouLibaoState = PackState::over;
-    GameBean::saveXinshouLibao();
 }
 
 void endSale() {
@@ -82,18 +74,10 @@ void LobbyControl::startCountdowns() {
     tehuiCountdown.stop();
     b_xinshou->setActive(isNewbiePackOnOffer());
     if (isNewbiePackOnOffer())
-        xinshouCountdown = startRoutine(countDownXinshou());
+        xinshouCountdown = startRoutine(countDownXinshou(b_xinshou, t_xinshouTime));
     b_xianshitehui->setActive(GameBean::showTehuiLibaoState);
     if (GameBean::showTehuiLibaoState)
         tehuiCountdown = startRoutine(countDownTehui());
-}
-
-Routine LobbyControl::countDownXinshou() {
-    while (showTimeLeft(*t_xinshouTime, GameBean::xinshouLibaoTime))
-        co_await seconds(1);
-    b_xinshou->hide();
-    close_xinshoulibao();
-    endNewbiePack();
 }
 
 Routine LobbyControl::countDownTehui() {

@@ -20,14 +20,17 @@ bool isEnough(const ShopBean& shop, const ShopUpgradeData& item) {
     return !getLockState(shop, item) && price.gems <= GameBean::playerGems && price.golds <= GameBean::playerGolds;
 }
 
+bool isUpgradeWaiting(ShopBean& shop, const ShopUpgradeData& item) {
+    if (item.type == ItemKind::hidden || isLvMax(shop, item))
+        return false;
+    if (item.type == ItemKind::decoration)
+        return shop.getUpgradeState(item.key).state == UpgradeDecorateState::State::finished;
+    return isEnough(shop, item);
+}
+
 bool hasUpgradeWaiting(ShopBean& shop) {
-    return std::ranges::any_of(GameData::itemsOf(shop.id), [&shop](const ShopUpgradeData& item) {
-        if (item.type == ItemKind::hidden || isLvMax(shop, item))
-            return false;
-        if (item.type == ItemKind::decoration)
-            return shop.getUpgradeState(item.key).state == UpgradeDecorateState::State::finished;
-        return isEnough(shop, item);
-    });
+    return std::ranges::any_of(GameData::itemsOf(shop.id),
+                               [&shop](const ShopUpgradeData& item) { return isUpgradeWaiting(shop, item); });
 }
 
 } // namespace game

@@ -11,7 +11,9 @@ bool isLvMax(const ShopBean& shop, const ShopUpgradeData& item);
 /// The item is unlocked and the purse covers its next level, of which there must be one.
 bool isEnough(const ShopBean& shop, const ShopUpgradeData& item);
 
-/// The restaurant has a kitchen item that the player can afford, or a decoration whose upgrade has finished.
+/// It is a kitchen item that the player can afford, or a decoration whose upgrade has finished.
+bool isUpgradeWaiting(ShopBean& shop, const ShopUpgradeData& item);
+/// That holds for one of the restaurant's items.
 bool hasUpgradeWaiting(ShopBean& shop);
 
 } // namespace game

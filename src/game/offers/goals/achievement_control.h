@@ -1,22 +1,25 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/offers/goals/goal_row.h"
 
 namespace game {
 
 struct TaskAchievementData;
 
-/// One row of the lobby's achievements panel.
-class AchievementControl : public Component {
+/// The row of one achievement, which also shows how far the player has come.
+class AchievementControl : public GoalRow {
 public:
     void describe(Schema& schema) override;
+
     void setData(const TaskAchievementData& achievement);
+    void updateUI() override;
 
 private:
-    void onShow() override;
+    void onShow() override { updateUI(); }
+    void claimed() override;
 
-    Handle<Label> t_name;
-    const TaskAchievementData* data = nullptr;
+    Handle<Slider> slider_progress;
+    Handle<Label> t_progress;
 };
 
 } // namespace game

@@ -1,0 +1,54 @@
+// The restaurant screen's task tab and its panel.
+
+#include "game/foundation/player/shop_bean.h"
+#include "game/foundation/tasks/task_shop.h"
+#include "game/lobby/restaurant/lobby_lesson_steps.h"
+#include "game/lobby/restaurant/shop_infor_control.h"
+#include "game/offers/goals/mission_control.h"
+
+namespace game {
+
+void ShopInforControl::describeTasks(Schema& schema) {
+    schema.field("b_renwu", b_renwu);
+    schema.field("p_task", p_task);
+    schema.field("sv_task", sv_task);
+    schema.field("pb_mission", pb_mission);
+    schema.field("guide_step27", guide_step27);
+    missionTab.describe(schema, "mission", "i_missionMark");
+    schema.handler("showTask", this, &ShopInforControl::showTask);
+    schema.handler("closeTask", this, &ShopInforControl::closeTask);
+}
+
+void ShopInforControl::buildMissionRows() {
+    for (const TaskShopData& task : TaskShop::taskShopData.at(shopBean->id)) {
+        auto& row = pb_mission.create<MissionControl>(*sv_task);
+        row.setData(task);
+        tempMissionControlList.emplace_back(&row);
+    }
+    // The list must not scroll away from under the lesson that is about to point at its first row.
+    const int step = lessons::step(Lesson::lobby);
+    if (step == lobbyLesson::openKitchen || step == lobbyLesson::openTasks)
+        sv_task->require<SizeFitter>().setEnabled(false);
+}
+
+void ShopInforControl::estimateMissionState() {
+    missionTab.show(TaskShop::getMissionProgress(shopBean->id), TaskShop::getMissionCanGetNum(shopBean->id),
+                    lobbyLesson::hasReached(lobbyLesson::openTasks));
+}
+
+void ShopInforControl::showTask() {
+    if (!isInitSuccess)
+        return;
+    sv_task->setPosition({});
+    for (const auto& row : tempMissionControlList)
+        row->updateUI();
+    openPanel(*p_task, &ShopInforControl::closeTask);
+    lessons::next(Lesson::lobby, {lobbyLesson::openTasks});
+}
+
+void ShopInforControl::closeTask() {
+    closePanel(*p_task);
+    lessons::next(Lesson::lobby, {lobbyLesson::closeTasks});
+}
+
+} // namespace game
