@@ -19,7 +19,10 @@ protected:
     }
 
     /// The places for sandwich plates that are in use.
-    static auto plates() { return std::ranges::count_if(find("plates").getAll<Place>(), [](auto* place) { return place->object().shown(); }); }
+    static auto plates() {
+        return std::ranges::count_if(find("plates").getAll<Place>(),
+                                     [](auto* place) { return place->object().shown(); });
+    }
 };
 
 TEST_F(GameLoop, AWinUnlocksTheNextLevelAndPaysForAnUpgradeThatLasts) {

@@ -113,7 +113,8 @@ void ShopInforControl::showRestaurant() {
 }
 
 void ShopInforControl::gateTabs() {
-    setUsable(*b_upgrade_chufang, lobbyLesson::hasReached(lobbyLesson::openKitchen) && hasWonTruckLevel(kitchenTabLevel));
+    setUsable(*b_upgrade_chufang,
+              lobbyLesson::hasReached(lobbyLesson::openKitchen) && hasWonTruckLevel(kitchenTabLevel));
     const bool areOthersOpen = lobbyLesson::hasReached(lobbyLesson::openTasks) && hasWonTruckLevel(otherTabsLevel);
     setUsable(*b_renwu, areOthersOpen);
     setUsable(*b_upgrade_zhuangshi, areOthersOpen);

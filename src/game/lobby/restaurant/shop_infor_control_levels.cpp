@@ -64,7 +64,8 @@ void ShopInforControl::placeLevelList() {
     // From here on the cards keep their places, even while a lesson lifts one out.
     sv_level->require<SizeFitter>().setEnabled(false);
     sv_level->require<Layout>().setEnabled(false);
-    sv_level->setPosition(listPosition(static_cast<float>(shopBean->getOpenProgress() - cardsBeforeTheNext) * cardStep));
+    sv_level->setPosition(
+        listPosition(static_cast<float>(shopBean->getOpenProgress() - cardsBeforeTheNext) * cardStep));
 }
 
 void ShopInforControl::setScrollPortPostion(int dir) {

@@ -1,7 +1,7 @@
-#include "game/lobby/restaurant_test.h"
 #include "game/foundation/data/game_data.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/lobby/restaurant_test.h"
 
 namespace test {
 namespace {
@@ -66,8 +66,8 @@ TEST_F(RestaurantScreen, APageStopsAtTheEndOfTheList) {
         int dir;
         float to;
     };
-    for (const Case& each : {Case{0, 1, -2180}, Case{-14000, 1, -15286}, Case{-3000, -1, -820}, Case{-1000, -1, 0},
-                             Case{0, -1, 0}}) {
+    for (const Case& each :
+         {Case{0, 1, -2180}, Case{-14000, 1, -15286}, Case{-3000, -1, -820}, Case{-1000, -1, 0}, Case{0, -1, 0}}) {
         list().setPosition({each.from, 0});
         page(each.dir);
         EXPECT_NEAR(list().position().x, each.to, 0.5) << each.from;
