@@ -50,12 +50,12 @@ struct HeadlessGame::Screen {
 };
 
 HeadlessGame::HeadlessGame(const app::Options& options, Machine machine)
-    : recorder_(std::make_unique<Recorder>(std::move(machine), happenings_)), data_(options.extraData),
-      typeface_(data_.root()),
+    : recorder_(std::make_unique<Recorder>(machine, happenings_)), data_(options.extraData), typeface_(data_.root()),
+      screen_(machine.keepsSheets ? std::make_unique<Screen>(typeface_, data_.root()) : nullptr),
       run_(options, {.data = data_,
                      .font = typeface_,
                      .system = *recorder_,
-                     .renderer = nullptr,
+                     .renderer = screen_ ? &screen_->renderer : nullptr,
                      .sound = recorder_.get(),
                      .onHostCall = [this](const platform::HostCall& call) { happenings_.calls.push_back(call); }}) {}
 
@@ -108,6 +108,11 @@ bool HeadlessGame::close() {
 }
 
 platform::Bitmap HeadlessGame::screenshot() {
+    draw();
+    return screen_->window.capture();
+}
+
+void HeadlessGame::draw() {
 #ifdef __SANITIZE_ADDRESS__
     // Mesa keeps a few blocks for good, which look like leaks once it has been unloaded.
     const __lsan::ScopedDisabler ignoreLeaks;
@@ -117,7 +122,7 @@ platform::Bitmap HeadlessGame::screenshot() {
     engine::DrawList picture;
     engine().draw(picture);
     screen_->renderer.draw(picture);
-    return screen_->window.capture();
+    screen_->window.finish();
 }
 
 } // namespace driver

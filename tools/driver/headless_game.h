@@ -19,6 +19,8 @@ struct Happenings {
 struct Machine {
     engine::Vec2 screenSize = engine::canvasSize;
     std::string locale = "zh_CN";
+    /// Starts OpenGL at once and keeps the scenes' sheets loaded, as the window does.
+    bool keepsSheets = false;
 };
 
 /// The whole game with no window and no sound device, stepped by its owner.
@@ -44,6 +46,8 @@ public:
 
     /// The stage as the real renderer draws it. OpenGL is not started before the first call.
     platform::Bitmap screenshot();
+    /// Draws the stage and waits until every pixel is done.
+    void draw();
 
 private:
     class Recorder;

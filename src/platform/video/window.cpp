@@ -100,6 +100,10 @@ void Window::present() {
     SDL_GL_SwapWindow(window_.get());
 }
 
+void Window::finish() {
+    glFinish();
+}
+
 Bitmap Window::capture() const {
     const Vec2 size = letterbox().window();
     Bitmap picture(size.x, size.y);

@@ -23,6 +23,8 @@ public:
     engine::Vec2 mouseToWorld(int x, int y) const;
 
     void present();
+    /// Waits until everything that was asked for has been drawn.
+    void finish();
     /// What has been drawn since the last `present`.
     Bitmap capture() const;
 
