@@ -14,9 +14,9 @@ using nlohmann::json;
 
 class DriverTest : public testing::Test {
 protected:
-    std::vector<json> drive(const std::string& script) const {
+    std::vector<json> drive(const std::string& script, const std::string& options = "--scene Gallery") const {
         const test::Outcome outcome =
-            test::runProgram(fmt::format("./marmaloo-drive --extra-data ../test-data --scene Gallery --save-dir '{}'",
+            test::runProgram(fmt::format("./marmaloo-drive --extra-data ../test-data {} --save-dir '{}'", options,
                                          folder.path().string()),
                              script);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
@@ -51,6 +51,15 @@ TEST_F(DriverTest, PlaysDescribesAndDrawsAScene) {
     EXPECT_EQ(objectAt(answers[1], "Gallery/controls/switch/on"), nullptr);
     EXPECT_EQ(objectAt(answers[4], "Gallery/controls/switch/on").at("sprite"), "ui/toggle-on");
     EXPECT_EQ(platform::Bitmap::load(picture).width(), 1334);
+}
+
+TEST_F(DriverTest, StartsALevelFromTheTitleAndLetsTheTestPlayerWinIt) {
+    const auto answers = drive("autoplay 1\nlevel 1 41\nlevel 1 2\nautoplay 300\nwait 5", "--set isShowGuide=false");
+    ASSERT_EQ(answers.size(), 5U);
+    for (std::size_t line = 0; line < answers.size(); ++line)
+        EXPECT_EQ(answers[line].at("errors").size(), line < 2 ? 1U : 0U) << answers[line];
+    EXPECT_EQ(answers[2].at("scenes"), json({"Game1", "GameHUD"}));
+    EXPECT_THAT(answers[4].at("sounds"), testing::Contains("star_3"));
 }
 
 TEST_F(DriverTest, AnswersAMistakeWithAnErrorAndGoesOnUntilItQuits) {

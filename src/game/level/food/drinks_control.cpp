@@ -34,15 +34,19 @@ void DrinksControl::setNeedFood(const std::vector<int>& /*needList*/, bool /*isI
 void DrinksControl::startFilling(DrinksManager& machine, int index, float seconds) {
     machine_ = machine;
     useIndex = index;
-    makeTime.start(seconds);
-    if (hurriesInLesson() && lessons::running())
-        makeTime.hurry();
+    setMakeTime(seconds);
     object().setHitEnabled(false);
     timer->restart();
     showLook(Look::filling);
     as_drinkM_making = LoopSound::addTo(object(), sfx_drinkM_making);
     if (lessons::at(Lesson::truck, {16, 17}))
         lessons::setTarget(Lesson::truck, LessonTarget::drink, object());
+}
+
+void DrinksControl::setMakeTime(float seconds) {
+    makeTime.start(seconds);
+    if (hurriesInLesson() && lessons::running())
+        makeTime.hurry();
 }
 
 void DrinksControl::showLook(Look look) {
@@ -103,6 +107,10 @@ void DrinksControl::onEaten() {
 
 void DrinksControl::destroyFood() {
     FoodPlateControl::destroyFood();
+    setIsUse();
+}
+
+void DrinksControl::setIsUse() {
     GameManager::saleFood(foodType); // the streaks count every cup that leaves the machine
     machine_->createDrinks();
 }

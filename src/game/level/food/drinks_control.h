@@ -40,7 +40,10 @@ private:
     void onEaten() override;
     void destroyFood() override;
 
+    void setMakeTime(float seconds);
     void finishFilling();
+    /// Gives its slot back to the machine.
+    void setIsUse();
 
     Handle<Object> img_empty;
     Handle<Object> img_full;

@@ -38,6 +38,8 @@ void FoodItemControl::setTime(float seconds) {
 Routine FoodItemControl::sizzle() {
     MusicControl::playSound(sfx_makingStart);
     co_await seconds(sfx_makingStart->seconds);
+    while (isHalted())
+        co_await nextFrame();
     if (getFoodState() == CookState::cooking)
         as_makingLoop->play();
 }

@@ -1,3 +1,4 @@
+#include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/drinks_control.h"
@@ -144,6 +145,14 @@ TEST_F(Truck, MeatCooksWarnsAndBurnsButNotInTheHand) {
     EXPECT_FALSE(dishAt("plates/place0").hasStep(0));
     EXPECT_EQ(throwAway(bacon->object()), 7 / 2);
     EXPECT_FALSE(itemOn("baconGrill/place0"));
+}
+
+TEST_F(Truck, NothingBurnsWithTheNoBurnBooster) {
+    openKitchen();
+    PropManager::selectPropList.at(static_cast<std::size_t>(Booster::noBurn)) = true;
+    const FoodItemControl& meatballs = cook("meatballTray", "meatballGrill/place0");
+    wait(20);
+    EXPECT_EQ(meatballs.getFoodState(), CookState::cooked);
 }
 
 TEST_F(Truck, TheBinTakesHalfThePrice) {
