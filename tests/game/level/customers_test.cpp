@@ -1,0 +1,175 @@
+#include "game/foundation/data/game_data.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/level/counter/gold_control.h"
+#include "game/level/customers/guest_manager.h"
+#include "game/level/customers/guest_records.h"
+#include "game/level/food/food_plate_control.h"
+#include "support/level_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class Customers : public LevelTest {
+protected:
+    static std::string clipOf(const GuestControl& guest) { return guest.object().find("body")->require<Animator>().clip(); }
+
+    /// Waits for a customer who wants more than one food.
+    GuestControl& hungryGuest() {
+        while (seatedGuest().order().size() < 2) {
+            serve(seatedGuest());
+            hud().coinBags().back()->getGolds();
+        }
+        return seatedGuest();
+    }
+};
+
+TEST_F(Customers, AnOrderGoesFromTheGrillToTheTakings) {
+    openLevel();
+    GuestControl& guest = seatedGuest();
+    click("Shop1MakeFoodManager.createPeigenPanzi");
+    click("Shop1MakeFoodManager.createKaoPeigen");
+    Object& plate = find("plates/sandwich");
+
+    drag(plate, guest.object());
+    EXPECT_TRUE(guest.isSeated()) << "bare bread is refused";
+    wait(5.2);
+    drag(find("baconGrill/bacon"), plate);
+    const int price = plate.require<FoodPlateControl>().getPrice();
+    drag(plate, guest.object());
+    EXPECT_EQ(GameManager::guestCount, 1);
+    EXPECT_EQ(hud().takings(), 0) << "the bag is still on the counter";
+
+    wait(0.6);
+    click("GoldControl.touchDown");
+    EXPECT_EQ(hud().takings(), price + hud().tips());
+    EXPECT_EQ(textOf("takings/value"), std::to_string(hud().takings()));
+    EXPECT_EQ(GameBean::playerExp, level().dataFoodExp);
+    EXPECT_TRUE(hud().coinBags().empty());
+}
+
+TEST_F(Customers, TheMoodSoursUntilTheyStormOffWithoutPaying) {
+    openLevel();
+    const Handle<GuestControl> guest = seatedGuest();
+    EXPECT_EQ(clipOf(*guest), "stand_kaixin");
+
+    waitUntil([&] { return guest->mood() == Mood::middling; });
+    EXPECT_NEAR(guest->patienceLeft(), 15 * 0.75, 0.25);
+    EXPECT_EQ(clipOf(*guest), "bunaifan");
+    waitUntil([&] { return guest->mood() == Mood::angry; });
+    EXPECT_NEAR(guest->patienceLeft(), 15 * 0.3, 0.25);
+    wait(1);
+    EXPECT_EQ(clipOf(*guest), "stand_bugaoxing");
+
+    waitUntil([&] { return !guest->isSeated(); });
+    EXPECT_EQ(clipOf(*guest), "fennu");
+    EXPECT_TRUE(hud().isLoseAGuest);
+    EXPECT_TRUE(hud().coinBags().empty());
+    waitUntil([&] { return !guest; }, 6);
+}
+
+TEST_F(Customers, TheTipFollowsTheMood) {
+    struct Case {
+        Mood mood;
+        int usualTip;
+        int spread;
+        const char* bag;
+    };
+    openLevel(20);
+    level().data_tip = 20;
+    for (const Case& each : {Case{Mood::happy, 20, 2, "level/bag-happy"},
+                             Case{Mood::middling, 10, 2, "level/bag-middling"}, Case{Mood::angry, 0, 0, "level/bag-angry"}}) {
+        GuestManager::instance->guestsGoOut();
+        GuestControl& guest = seatedGuest();
+        // The last food decides, and those before it give patience back.
+        for (std::size_t row = 1; row < guest.order().size(); ++row)
+            feed(guest, row);
+        waitUntil([&] { return guest.mood() == each.mood; });
+        serve(guest);
+
+        const int tipsBefore = hud().tips();
+        GoldControl& bag = *hud().coinBags().back();
+        EXPECT_EQ(bag.object().find("sack")->require<Image>().sprite(), Resources::sprite(each.bag));
+        bag.getGolds();
+        EXPECT_NEAR(hud().tips() - tipsBefore, each.usualTip, each.spread);
+    }
+    EXPECT_EQ(GameManager::guestTipCount, 2);
+}
+
+TEST_F(Customers, APartOfTheOrderBuysPatienceAndIsPaidFor) {
+    openLevel(30);
+    GuestControl& guest = hungryGuest();
+    waitUntil([&] { return guest.patienceLeft() < 4; });
+    const float before = guest.patienceLeft();
+    const int price = guest.order()[0].icon->getPrice();
+    feed(guest, 0);
+    EXPECT_FLOAT_EQ(guest.patienceLeft(), before + 3);
+    EXPECT_EQ(guest.mood(), Mood::middling);
+
+    const int takings = hud().takings();
+    const int served = GameManager::guestCount;
+    waitUntil([&] { return !guest.isSeated(); });
+    hud().coinBags().back()->getGolds();
+    EXPECT_EQ(hud().takings(), takings + price);
+    EXPECT_EQ(GameManager::guestCount, served);
+}
+
+TEST_F(Customers, CoinBagsKeepTheSeatsUntilOneIsCollected) {
+    openLevel(30);
+    for (int seat = 0; seat < 4; ++seat)
+        serve(seatedGuest());
+    wait(25);
+    ASSERT_TRUE(GuestManager::instance->guests().empty());
+
+    click("GoldControl.touchDown");
+    wait(0.25);
+    EXPECT_EQ(GuestManager::instance->guests().size(), 1U);
+}
+
+TEST_F(Customers, OneWhoLeavesUnderThePlateDoesNotKeepItFromTheBin) {
+    openLevel();
+    GuestControl& guest = seatedGuest();
+    click("Shop1MakeFoodManager.createPeigenPanzi");
+    const Handle<Object> plate = find("plates/sandwich");
+    press(pointOn(*plate));
+    move(pointOn(guest.object()));
+    waitUntil([&] { return !guest.isSeated(); });
+
+    move(pointOn(withHandler("RubbishControl.enter")));
+    release();
+    EXPECT_FALSE(plate);
+    EXPECT_EQ(textOf("penalty"), "-2");
+}
+
+TEST_F(Customers, DecorationsRaiseTheLevelsNumbers) {
+    boot();
+    for (const char* decoration : {"0_16", "0_17", "0_18", "0_19"})
+        GameBean::getShopBean(0).shopUpgradeList_lv.at(decoration) = 2;
+    openLevel();
+    const LevelData& rows = GameData::getLevelData();
+    EXPECT_EQ(level().data_tip, rows.tip[0] * 120 / 100);
+    EXPECT_EQ(textOf("guests/value"), std::to_string(rows.guestMaxNum[0] + 2));
+
+    GuestControl& guest = seatedGuest();
+    waitUntil([&] { return guest.mood() == Mood::middling; });
+    EXPECT_NEAR(guest.patienceLeft(), 18 * 0.65, 0.25);
+}
+
+TEST_F(Customers, EverySecondPaymentFillsThePiggyBankUntilItIsFinished) {
+    boot();
+    const int ceiling = GameData::mPiggyBankDic.at(1).ceiling;
+    GameBean::hadPiggyGems = ceiling - 2;
+    for (int payment = 0; payment < 7; ++payment)
+        recordPayment(10, 1);
+    EXPECT_EQ(GameBean::hadPiggyGems, ceiling);
+    EXPECT_EQ(GameBean::lossPiggyGems, 2);
+
+    GameBean::isFinishPiggy = true;
+    GameBean::indexPiggy = static_cast<int>(GameData::mPiggyBankDic.size());
+    recordPayment(10, 1);
+    EXPECT_EQ(GameBean::lossPiggyGems, 2);
+}
+
+} // namespace
+} // namespace test
