@@ -110,7 +110,7 @@ TEST_F(LevelScreen, DoingNothingLosesAndTheLevelCanBePlayedAgain) {
     EXPECT_TRUE(hud().won());
 }
 
-TEST_F(LevelScreen, TheThirdWinUnlocksThePacksAndNewItems) {
+TEST_F(LevelScreen, ATwoStarWinUnlocksNewItemsAndThePacks) {
     boot();
     GameBean::showChaozhiLibaoState = PackState::notOffered;
     GameBean::getShopBean(0).setLevelOpenStar(3);
@@ -233,6 +233,18 @@ TEST_F(LevelScreen, AnAngryCustomerLosesAChallengeThatForbidsItDespiteTheStars) 
     waitUntil([] { return hud().isLoseAGuest; });
     waitUntil([] { return hud().isResultShown(); }, 4);
     EXPECT_FALSE(hud().isActivityWin);
+}
+
+TEST_F(LevelScreen, AChallengeAsksBeforeItIsLeftAndCannotBeRestarted) {
+    openChallenge(ChallengeRule::nothingBurns);
+    back();
+    wait(0.4);
+    tap("pause/retry");
+    click("GameHUD.backToLobby");
+    click("GameHUD.closeQuit");
+    EXPECT_TRUE(isShown("pause"));
+    back();
+    EXPECT_FALSE(GameHUD::isPaused());
 }
 
 TEST_F(LevelScreen, AWonChallengePaysNoGoldAndKeepsNoStars) {

@@ -196,7 +196,8 @@ Routine GuestControl::showBubble() {
 void GuestControl::update() {
     if (GameHUD::isPaused() || !isMoveDone || PropManager::isChosen(Booster::patience))
         return;
-    if (!lessons::running())
+    // Whoever slips in at closing time must not spoil a result that is already fixed.
+    if (!lessons::running() && !GameHUD::instance->isEnd)
         waitTime -= Time::delta();
     if (waitTime <= 0)
         goOut(Leaving::outOfPatience);

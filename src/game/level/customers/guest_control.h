@@ -40,7 +40,7 @@ public:
     /// Offers the item, and says whether it was eaten. The caller then removes it.
     bool isEat(const FoodPlateControl& item);
     /// Pays for what it ate and leaves, unless it is leaving already.
-    void goOut(Leaving reason);
+    void goOut(Leaving reason = Leaving::closingTime);
 
     const std::vector<Entry>& order() const { return order_; }
     /// At its seat and not yet leaving.

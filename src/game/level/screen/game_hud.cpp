@@ -7,6 +7,7 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/interface_hub.h"
 #include "game/foundation/ui/language.h"
+#include "game/kitchens/common/kitchen_manager.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
 #include "game/offers/challenge/activity_mananger.h"
@@ -63,8 +64,9 @@ void GameHUD::start() {
 }
 
 void GameHUD::onDestroy() {
-    if (instance == this || !instance)
-        InterfaceHub::isInGame = false;
+    InterfaceHub::isInGame = false;
+    if (isPauseGame)
+        Time::setScale(1);
 }
 
 void GameHUD::showChallengeRule() {
@@ -115,7 +117,11 @@ void GameHUD::closeTagert() {
     isPauseGame = false;
     banner_.p_tagert->object().hide();
     resumeGame.raise();
-    lessons::levelOpened(*this);
+
+    const bool hasLesson = lessons::levelOpened(*this);
+    // The food truck's lesson looks after its camera itself.
+    if (KitchenManager::current && lessons::ofSelectedRestaurant() != Lesson::truck)
+        KitchenManager::current->showGuideCamera(hasLesson);
 }
 
 void GameHUD::updateHUD() {

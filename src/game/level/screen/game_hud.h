@@ -140,7 +140,8 @@ private:
     void backToLobby();
     void retry();
     void click_share();
-    void showGetFreeGemsPanel();
+    void showGetFreeGemsPanel() { click_getFreeGems(); }
+    void click_getFreeGems();
     void CallBackWatchVideo();
     void judgeShowGet2Golds();
 

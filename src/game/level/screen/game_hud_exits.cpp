@@ -97,7 +97,7 @@ void GameHUD::click_share() {
     startRoutine(SdkContorl::ShowShare());
 }
 
-void GameHUD::showGetFreeGemsPanel() {
+void GameHUD::click_getFreeGems() {
     KVPlatform::watchVideo(ADPlatform::PAGE_FREE, this, &GameHUD::CallBackWatchVideo);
 }
 

@@ -6,6 +6,7 @@
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
+#include "game/foundation/ui/interface_hub.h"
 #include "game/offers/challenge/activity_mananger.h"
 
 namespace game {
@@ -55,6 +56,7 @@ void GameHUD::closeQuit() {
     if (isPauseGame) {
         Time::setScale(0);
         pause_.p_pause->show();
+        InterfaceHub::pushWindow(pause_.p_pause, this, &GameHUD::closePause);
     }
 }
 
