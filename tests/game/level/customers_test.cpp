@@ -13,7 +13,9 @@ using namespace game;
 
 class Customers : public LevelTest {
 protected:
-    static std::string clipOf(const GuestControl& guest) { return guest.object().find("body")->require<Animator>().clip(); }
+    static std::string clipOf(const GuestControl& guest) {
+        return guest.object().find("body")->require<Animator>().clip();
+    }
 
     /// Waits for a customer who wants more than one food.
     GuestControl& hungryGuest() {
@@ -78,8 +80,9 @@ TEST_F(Customers, TheTipFollowsTheMood) {
     };
     openLevel(20);
     level().data_tip = 20;
-    for (const Case& each : {Case{Mood::happy, 20, 2, "level/bag-happy"},
-                             Case{Mood::middling, 10, 2, "level/bag-middling"}, Case{Mood::angry, 0, 0, "level/bag-angry"}}) {
+    for (const Case& each :
+         {Case{Mood::happy, 20, 2, "level/bag-happy"}, Case{Mood::middling, 10, 2, "level/bag-middling"},
+          Case{Mood::angry, 0, 0, "level/bag-angry"}}) {
         GuestManager::instance->guestsGoOut();
         GuestControl& guest = seatedGuest();
         // The last food decides, and those before it give patience back.

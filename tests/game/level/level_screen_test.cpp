@@ -148,10 +148,12 @@ TEST_F(LevelScreen, AVideoBuysThirtySecondsOnce) {
 TEST_F(LevelScreen, AVideoBringsThreeMoreCustomers) {
     useHost();
     openLevel();
-    waitUntil([] {
-        GuestManager::instance->guestsGoOut();
-        return hud().isOfferShown();
-    }, 100);
+    waitUntil(
+        [] {
+            GuestManager::instance->guestsGoOut();
+            return hud().isOfferShown();
+        },
+        100);
     EXPECT_TRUE(showsText("加 3 个顾客？"));
     const int clock = hud().secondsLeft();
     wait(3);
