@@ -19,6 +19,12 @@ constexpr Color fullBlush{1, 75 / 255.0F, 75 / 255.0F};
 
 } // namespace
 
+void reportBurntFood() {
+    if (GameManager::hasRule(ChallengeRule::nothingBurns))
+        GameHUD::instance->endActivity();
+    TaskShop::updateAchievementTask("task_80");
+}
+
 void Cookable::describe(Schema& schema) {
     Draggable::describe(schema);
     schema.field("timer", timer);
@@ -79,9 +85,7 @@ void Cookable::overcook() {
 }
 
 void Cookable::burn() {
-    if (GameManager::hasRule(ChallengeRule::nothingBurns))
-        GameHUD::instance->endActivity();
-    TaskShop::updateAchievementTask("task_80");
+    reportBurntFood();
     state = CookState::burnt;
     stopWarning();
     onBurnt();

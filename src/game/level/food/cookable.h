@@ -9,6 +9,9 @@ class TimerRing;
 
 enum class CookState { empty = -1, cooking, cooked, burnt };
 
+/// Counts a burning for its achievement, and ends a challenge level in which nothing may burn.
+void reportBurntFood();
+
 /// Food on the heat: it cooks for its making time, then waits to be taken, and burns if it waits too long.
 /// It can be picked up once it is cooked, and does not burn in the hand.
 class Cookable : public Draggable {
