@@ -1,5 +1,6 @@
 #include "game/kitchens/japanese/shop5_sushi_make_manager.h"
 
+#include "game/foundation/data/shop_upgrade_data.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/food_plate_control.h"
