@@ -191,6 +191,18 @@ TEST_F(LevelScreen, TheEndPanelsVideoPaysAGem) {
     EXPECT_FALSE(isShown("freeGems"));
 }
 
+TEST_F(LevelScreen, ContinuingLeadsToTheRestaurantScreenWithAnAdvertEverySecondWin) {
+    useHost();
+    for (const std::size_t adverts : {0U, 1U}) {
+        openLevel();
+        serveEverybody();
+        wait(2.5);
+        click("GameHUD.contineGame");
+        EXPECT_EQ(calls("ShowInterstitialVideoAD").size(), adverts);
+        waitForScene("ShopInforHUD");
+    }
+}
+
 TEST_F(LevelScreen, TheBackKeyPausesAndThenClosesOneWindowAtATime) {
     openLevel();
     GuestControl& guest = seatedGuest();
