@@ -1,6 +1,7 @@
 #include "player/hand.h"
 
 #include "engine/engine.h"
+#include "game/level/customers/guest_control.h"
 #include "game/level/screen/game_hud.h"
 #include "game/tutorials/lesson_hooks.h"
 
@@ -21,6 +22,12 @@ std::optional<Vec2> reach(const Object& object) {
     if (!point && !game::lessons::running() && !game::GameHUD::isPaused() && !game::GameHUD::instance->isEnd)
         Log::error("The test player cannot reach {}", object.path());
     return point;
+}
+
+/// A customer may walk out while their dish is being picked up.
+bool isGone(const Object* target) {
+    const auto* guest = target ? target->get<game::GuestControl>() : nullptr;
+    return !target || (guest && !guest->isSeated());
 }
 
 } // namespace
@@ -47,7 +54,7 @@ void Hand::drag(Vec2 start, const Move& move) {
     engine_.press(start);
     rest(pressSeconds);
     // Only now: picking something up may be what opens the way to its target.
-    const Vec2 end = *move.to ? reach(**move.to).value_or(start) : start;
+    const Vec2 end = isGone(*move.to) ? start : reach(**move.to).value_or(start);
     for (int frame = 1; frame <= slideFrames; ++frame) {
         engine_.move(mix(start, end, static_cast<float>(frame) / slideFrames));
         step();

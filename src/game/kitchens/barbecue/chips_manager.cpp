@@ -46,8 +46,8 @@ void ChipsManager::touchDown() {
         CookStation::touchDown();
 }
 
-bool ChipsManager::hasBatchComing() const {
-    return getFoodState() == CookState::cooking || getFoodState() == CookState::cooked || draining_.running();
+bool ChipsManager::isFryingOrDraining() const {
+    return getFoodState() == CookState::cooking || draining_.running();
 }
 
 void ChipsManager::showState() {

@@ -11,8 +11,7 @@ public:
     void describe(Schema& schema) override;
     void touchDown() override;
 
-    /// A batch is frying, waiting or on its way to the slots.
-    bool hasBatchComing() const;
+    bool isFryingOrDraining() const;
 
 private:
     void start() override;
