@@ -64,6 +64,7 @@ KitchenTest::Upgrades KitchenTest::upgradesBy(int level) {
 void KitchenTest::expectToWinLevels(int first, int last) {
     for (int level = first; level <= last; ++level) {
         startLevel(level, upgradesBy(level));
+        GameManager::onSaleFood.add(GameManager::instance.get(), [this](FoodType food) { noteSale(food); });
         autoplay(longestLevelSeconds);
         const GameHUD& screen = *GameHUD::instance;
         fmt::print("level {}: {} of {} gold, {} stars, {} of {} customers served\n", level, screen.takings(),
@@ -71,6 +72,14 @@ void KitchenTest::expectToWinLevels(int first, int last) {
                    GameManager::instance->data_guestMaxNum);
         EXPECT_TRUE(screen.isResultShown() && screen.won()) << "level " << level;
     }
+}
+
+void KitchenTest::noteSale(FoodType food) {
+    const FoodPlateControl& dish = *GameManager::instance->tempDragFoodPlate;
+    std::set<int>& steps = sold[food];
+    for (int step = 0; step < std::ssize(dish.stepState); ++step)
+        if (dish.hasStep(step))
+            steps.insert(step);
 }
 
 void KitchenTest::closeTheStreet() {

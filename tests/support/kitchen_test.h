@@ -4,6 +4,7 @@
 #include "support/game_test.h"
 
 #include <map>
+#include <set>
 
 namespace game {
 class FoodPlateControl;
@@ -32,6 +33,8 @@ protected:
     void autoplay(double seconds) { game().autoplay(seconds); }
     /// Has the test player win each of these levels with upgradesBy() it, and prints the results.
     void expectToWinLevels(int first, int last);
+    /// Each food sold in those levels, with every step that it was sold with.
+    std::map<game::FoodType, std::set<int>> sold;
 
     /// Keeps the level's own customers away, so that the kitchen can be tried in peace.
     static void closeTheStreet();
@@ -52,6 +55,7 @@ protected:
 
 private:
     void bootOnce();
+    void noteSale(game::FoodType food);
 
     int chapter_;
     bool booted_ = false;

@@ -1,15 +1,12 @@
 #include "game/kitchens/japanese/shop5_sushi_make_manager.h"
 #include "game/kitchens/japanese/shop5_zhaguo_control.h"
 #include "game/level/boosters/prop_manager.h"
-#include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/food/place.h"
 #include "game/level/screen/game_hud.h"
 #include "game/level/sources/stack.h"
 #include "support/kitchen_test.h"
-
-#include <set>
 
 namespace test {
 namespace {
@@ -254,18 +251,10 @@ TEST_F(Japanese, ThreeQuickCupsOfSakeMakeAStreak) {
 class JapaneseCampaign : public Japanese {};
 
 TEST_F(JapaneseCampaign, TheTestPlayerWinsEveryLevelAndServesTheWholeMenu) {
-    static std::map<FoodType, std::set<int>> served;
-    GameManager::onSaleFood.add([](FoodType food) {
-        const FoodPlateControl& dish = *GameManager::instance->tempDragFoodPlate;
-        std::set<int>& steps = served[food];
-        for (int step = 0; step < std::ssize(dish.stepState); ++step)
-            if (dish.hasStep(step))
-                steps.insert(step);
-    });
     expectToWinLevels(1, 40);
-    EXPECT_THAT(served[FoodType::shop5_shousi], ElementsAre(0, 1, 2, 3, 4, 5));
-    EXPECT_THAT(served[FoodType::shop5_tianfuluo], ElementsAre(0, 1, 2, 3));
-    EXPECT_TRUE(served.contains(FoodType::shop5_qingjiu));
+    EXPECT_THAT(sold[FoodType::shop5_shousi], ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_THAT(sold[FoodType::shop5_tianfuluo], ElementsAre(0, 1, 2, 3));
+    EXPECT_TRUE(sold.contains(FoodType::shop5_qingjiu));
 }
 
 TEST_F(JapaneseCampaign, TheLastLevelsNeedUpgradesForThreeStars) {
@@ -273,7 +262,7 @@ TEST_F(JapaneseCampaign, TheLastLevelsNeedUpgradesForThreeStars) {
     for (int level = 31; level <= 40; ++level) {
         startLevel(level);
         autoplay(400);
-        fmt::print("level {} with no upgrades: {} stars\n", level, GameHUD::instance->stars());
+        fmt::print("level {} with no upgrades: {} gold, {} stars\n", level, GameHUD::instance->takings(), GameHUD::instance->stars());
         perfect += GameHUD::instance->stars() == 3 ? 1 : 0;
     }
     EXPECT_LT(perfect, 5);
