@@ -262,7 +262,8 @@ TEST_F(JapaneseCampaign, TheLastLevelsNeedUpgradesForThreeStars) {
     for (int level = 31; level <= 40; ++level) {
         startLevel(level);
         autoplay(400);
-        fmt::print("level {} with no upgrades: {} gold, {} stars\n", level, GameHUD::instance->takings(), GameHUD::instance->stars());
+        fmt::print("level {} with no upgrades: {} gold, {} stars\n", level, GameHUD::instance->takings(),
+                   GameHUD::instance->stars());
         perfect += GameHUD::instance->stars() == 3 ? 1 : 0;
     }
     EXPECT_LT(perfect, 5);
