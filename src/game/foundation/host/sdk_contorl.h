@@ -8,12 +8,19 @@
 
 namespace game {
 
+struct IAPSettings;
+
 /// The advert controller, which stands between the screens and the host bridge.
 class SdkContorl : public engine::Component {
 public:
     static inline engine::Handle<SdkContorl> instance;
     /// The player is away sharing the game.
     static inline bool isPause = false;
+    /// The gem offer that is being taken is the super-value pack.
+    static inline bool isChaozhiLibao = false;
+
+    /// Grants an offer that the player has taken, and saves. The contents are in offers/market.
+    static void successCallBack(const IAPSettings& iapData);
 
     /// Asks for an interstitial at this placement, if adverts are on and no lesson runs.
     static void ShowInterstitial(std::string_view eventType);

@@ -167,6 +167,7 @@ private:
     Handle<Label> t_qiandao_time_sdj;
     Handle<Label> t_libao_time_sdj;
     Handle<Object> b_chongci_sdj;
+    Handle<Object> b_wsj_libao;
     Handle<Label> t_chongci_time_sdj;
 
     // The piggy bank.

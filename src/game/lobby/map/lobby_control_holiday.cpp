@@ -32,6 +32,7 @@ void LobbyControl::describeHoliday(Schema& schema) {
     schema.field("t_libao_time_sdj", t_libao_time_sdj);
     schema.field("b_chongci_sdj", b_chongci_sdj);
     schema.field("t_chongci_time_sdj", t_chongci_time_sdj);
+    schema.field("b_wsj_libao", b_wsj_libao);
     schema.field("b_childrenDay_libao", b_childrenDay_libao);
     schema.field("t_childrenDay_libao", t_childrenDay_libao);
     schema.handler("showActivity", this, &LobbyControl::showActivity);
@@ -46,6 +47,7 @@ void LobbyControl::initSdjButton() {
     const bool isHoliday = ActivityMananger::isOpenActivity == EventState::open;
     b_childrenDay_libao->setActive(AcitvityPackage::instance && AcitvityPackage::instance->canShowPackage);
     b_chongci_sdj->hide();
+    b_wsj_libao->setActive(!GameBean::isBuyWSJLibao);
     b_qiandao_sdj->setActive(isHoliday);
     b_tiaozhan_sdj->setActive(isHoliday);
     b_libao_sdj->setActive(isHolidayPackOnOffer());

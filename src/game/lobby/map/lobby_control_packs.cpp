@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-constexpr Color coolingDown{0.25F, 0.25F, 0.25F, 1};
-
 /// Writes the time that is left, and says whether the end is still to come.
 bool showTimeLeft(Label& label, DateTime end) {
     const DateTime now = DateTime::now();
@@ -130,7 +128,7 @@ void LobbyControl::callBackTimeUp() {
 }
 
 void LobbyControl::showCountTime() {
-    b_freeGems->setColor(coolingDown);
+    b_freeGems->setColor(MarketControl::coolingDown);
     i_timeBack->show();
 }
 

@@ -1,20 +1,10 @@
 // The piggy bank's icon, which shakes when its jar is full.
 
-#include "game/foundation/data/game_data.h"
-#include "game/foundation/player/game_bean.h"
+#include "game/foundation/player/current_jar.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/offers/market/market_control.h"
 
 namespace game {
-namespace {
-
-/// The jar that is being filled; none once the bank has finished.
-const Piggy_bank* currentJar() {
-    const auto jar = GameData::mPiggyBankDic.find(GameBean::indexPiggy + 1);
-    return GameBean::isFinishPiggy || jar == GameData::mPiggyBankDic.end() ? nullptr : &jar->second;
-}
-
-} // namespace
 
 void LobbyControl::describePiggy(Schema& schema) {
     schema.field("b_piggy", b_piggy);

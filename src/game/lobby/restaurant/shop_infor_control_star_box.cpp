@@ -1,6 +1,7 @@
 // The box that a restaurant's stars open. Every opening of the screen hides it, so no player meets it yet.
 
 #include "game/foundation/player/game_bean.h"
+#include "game/foundation/player/grant_rewards.h"
 #include "game/lobby/popups/get_res_control.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 
@@ -16,16 +17,6 @@ RewardList boxRewards(const ShopData& shop) {
         rewards.push_back({static_cast<RewardKind>(kinds[i]), shop.rewardsValue.at(boxOpenIndex).at(i),
                            shop.rewardsNum.at(boxOpenIndex).at(i)});
     return rewards;
-}
-
-void grant(const Reward& reward) {
-    if (reward.kind == RewardKind::gold)
-        GameBean::addPlayerGolds(reward.amount, false);
-    if (reward.kind == RewardKind::gems)
-        GameBean::addPlayerGems(reward.amount, false);
-    for (int booster = 0; booster < GameBean::boosterCount; ++booster)
-        if (reward.kind == boosterReward(booster))
-            GameBean::playerProp.at(booster) += reward.amount;
 }
 
 } // namespace
@@ -49,8 +40,7 @@ void ShopInforControl::OnClick_box() {
         return;
     }
     const RewardList rewards = boxRewards(*shopBean->shopData);
-    for (const Reward& reward : rewards)
-        grant(reward);
+    grantRewards(rewards);
     GetResControl::instance->getBoxRewards(rewards);
     shopBean->boxState.at(boxOpenIndex) = 1;
     hideStarBox();

@@ -6,11 +6,17 @@
 #include "game/foundation/host/sdk_contorl.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/offers/challenge/activity_mananger.h"
+#include "game/offers/packs/market_te_hui_control.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
 
 const Registered<MarketControl> registered{"MarketControl"};
+
+constexpr float challengeDelay = 0.2F;
 
 } // namespace
 
@@ -19,6 +25,11 @@ void MarketControl::describe(Schema& schema) {
     schema.field("MarktingCanvas", MarktingCanvas);
     schema.field("p_ui", p_ui);
     schema.field("p_market", p_market);
+    schema.field("pages", pages);
+    schema.field("selectedTabs", selectedTabs);
+    schema.field("p_gemItem_0", p_gemItem_0);
+    schema.field("b_getFreeGem", b_getFreeGem);
+    schema.field("t_getFreeGemCdTime", t_getFreeGemCdTime);
     schema.field("p_notEnoughCoins", p_notEnoughCoins);
     schema.field("p_notEnoughGems", p_notEnoughGems);
     schema.field("p_xinshoulibao", p_xinshoulibao);
@@ -26,8 +37,20 @@ void MarketControl::describe(Schema& schema) {
     schema.field("p_chaozhilibao", p_chaozhilibao);
     schema.field("p_wsj_libao", p_wsj_libao);
     schema.field("p_sdj_libao", p_sdj_libao);
+    schema.field("p_7dayPackage", p_7dayPackage);
     schema.field("mPiggy", mPiggy);
     schema.field("p_quitGame", p_quitGame);
+    schema.handler("showMarket", this, &MarketControl::showMarket);
+    schema.handler("closeMarket", this, &MarketControl::closeMarket);
+    schema.handler("clickTable", this, &MarketControl::clickTable);
+    schema.handler("clickVideo", this, &MarketControl::clickVideo);
+    schema.handler("onClick_CloseNotEnough", this, &MarketControl::onClick_CloseNotEnough);
+    schema.handler("onClick_showMarketGems", this, &MarketControl::onClick_showMarketGems);
+    schema.handler("closeXinshoulibao", this, &MarketControl::closeXinshoulibao);
+    schema.handler("closeXianshitehui", this, &MarketControl::closeXianshitehui);
+    schema.handler("closeChaozhiLibao", this, &MarketControl::closeChaozhiLibao);
+    schema.handler("closeWSJLibao", this, &MarketControl::closeWSJLibao);
+    schema.handler("closeSDJLibao", this, &MarketControl::closeSDJLibao);
     schema.handler("showQuitGame", this, &MarketControl::showQuitGame);
     schema.handler("closeQuitGame", this, &MarketControl::closeQuitGame);
     schema.handler("quitGame", this, &MarketControl::quitGame);
@@ -35,6 +58,9 @@ void MarketControl::describe(Schema& schema) {
 
 void MarketControl::wake() {
     instance = this;
+    _updateFreeShow.add(this, &MarketControl::showCountTime);
+    _updateFreeGemTimeSend.add(this, &MarketControl::callBackTime);
+    _updateFreeGemTime.add(this, &MarketControl::callBackTimeUp);
 }
 
 void MarketControl::start() {
@@ -43,6 +69,7 @@ void MarketControl::start() {
 
 void MarketControl::showPanel(Object& panel) {
     MarktingCanvas->show();
+    panel.moveToLast();
     panel.show();
 }
 
@@ -56,7 +83,8 @@ void MarketControl::openWindow(Object& panel, void (MarketControl::*close)()) {
 void MarketControl::closeWindow(Object& panel) {
     MusicControl::playSound(SoundName::ui_clickClose);
     panel.hide();
-    MarktingCanvas->setActive(p_market->active() || p_xinshoulibao->active() || p_xianshitehui->active());
+    const auto isOpenPanel = [this](const Object* child) { return child->active() && child != p_ui.get(); };
+    MarktingCanvas->setActive(std::ranges::any_of(MarktingCanvas->children(), isOpenPanel));
     if (LobbyControl::instance)
         LobbyControl::instance->showAdIcon();
 }
@@ -72,7 +100,23 @@ void MarketControl::showMarket(MarketPage page) {
         ++GameBean::clickShopTodayCount;
     p_notEnoughCoins->hide();
     p_notEnoughGems->hide();
+    p_gemItem_0->setActive(KVPlatform::getSwichState(RemoteSwitch::rewardedVideos));
+    showPage(page);
     openWindow(*p_market, &MarketControl::closeMarket);
+}
+
+void MarketControl::showPage(MarketPage page) {
+    const MarketPage chosen = page == MarketPage::gold || page == MarketPage::gems ? page : MarketPage::gifts;
+    for (std::size_t each = 0; each < pages.size(); ++each) {
+        const bool isChosen = static_cast<MarketPage>(each) == chosen;
+        pages.at(each)->setActive(isChosen);
+        selectedTabs.at(each)->setActive(isChosen);
+    }
+}
+
+void MarketControl::clickTable(MarketPage page) {
+    MusicControl::playSound(SoundName::ui_click);
+    showPage(page);
 }
 
 void MarketControl::closeMarket() {
@@ -92,6 +136,11 @@ void MarketControl::onClick_CloseNotEnough() {
     closeWindow(*p_notEnoughGems);
 }
 
+void MarketControl::onClick_showMarketGems() {
+    KVPlatform::StatisticsCustomEvent("钻石不足界面进入钻石商城");
+    showMarket(MarketPage::gems);
+}
+
 void MarketControl::showXinshoulibao() {
     openWindow(*p_xinshoulibao, &MarketControl::closeXinshoulibao);
 }
@@ -109,16 +158,27 @@ void MarketControl::closeXianshitehui() {
 }
 
 void MarketControl::showChaozhiLibao() {
-    openWindow(*p_chaozhilibao, &MarketControl::closeChaozhiLibao);
+    if (p_chaozhilibao->showMarketTeHuiLibao())
+        openWindow(p_chaozhilibao->object(), &MarketControl::closeChaozhiLibao);
 }
 
 void MarketControl::closeChaozhiLibao() {
-    closePack(*p_chaozhilibao);
+    closePack(p_chaozhilibao->object());
+}
+
+void MarketControl::endChaozhiLibao() {
+    GameBean::showChaozhiLibaoState = PackState::over;
+    chaozhiLibaoEnded.raise();
+    GameBean::saveChaozhiLibao();
 }
 
 void MarketControl::showWSJLibao() {
     if (!GameBean::isBuyWSJLibao)
         showPanel(*p_wsj_libao);
+}
+
+void MarketControl::closeWSJLibao() {
+    closeWindow(*p_wsj_libao);
 }
 
 void MarketControl::showSDJLibao() {
@@ -128,6 +188,18 @@ void MarketControl::showSDJLibao() {
 
 void MarketControl::closeSDJLibao() {
     closeWindow(*p_sdj_libao);
+    startRoutine(showNext2());
+}
+
+Routine MarketControl::showNext2() {
+    co_await seconds(challengeDelay);
+    if (ActivityMananger::instance)
+        ActivityMananger::instance->showActivity();
+}
+
+void MarketControl::show7DayPackage() {
+    p_market->hide();
+    showPanel(*p_7dayPackage);
 }
 
 void MarketControl::showPiggyBank() {

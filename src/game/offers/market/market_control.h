@@ -2,9 +2,13 @@
 
 #include "game/foundation/ui/interface_hub.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace game {
+
+class MarketTeHuiControl;
 
 enum class Currency { gold, gems };
 enum class MarketPage { gold, gems, gifts };
@@ -15,6 +19,8 @@ enum class VideoButton { notEnough, market, lobby };
 class MarketControl : public InterfaceHub {
 public:
     static inline Handle<MarketControl> instance;
+    /// The tint of a free-gems button during the cool-down.
+    static constexpr Color coolingDown{0.25F, 0.25F, 0.25F, 1};
 
     /// The free-gems cool-down is running.
     static inline Event<> _updateFreeShow;
@@ -24,20 +30,27 @@ public:
     static inline Event<> _updateFreeGemTime;
     /// Once a second while the super-value pack is on offer, with the time left.
     static inline Event<const std::string&> _updateLibaoTimeSend;
-    /// The super-value pack's time has run out.
+    /// The super-value pack has been taken, or its time has run out.
     static inline Event<> chaozhiLibaoEnded;
     /// Once a second until the seven-day pack's next day, with the time left.
     static inline Event<const std::string&, TimeSpan> update7DayPackage;
 
     Handle<Object> MarktingCanvas;
-    /// Shown by the lobby and hidden when a level starts.
+    /// The purse above the panels: shown by the lobby and hidden when a level starts.
     Handle<Object> p_ui;
     Handle<Object> p_market;
     Handle<Object> p_xinshoulibao;
     Handle<Object> p_xianshitehui;
     Handle<Object> p_sdj_libao;
+    /// The last text of the seven-day countdown; empty while none runs.
+    std::string mTimeTmp;
 
     void describe(Schema& schema) override;
+
+    /// Shows a child of the canvas, above those that are open.
+    void showPanel(Object& panel);
+    /// Closes a panel with its sound, and the canvas with it unless another panel is open.
+    void closeWindow(Object& panel);
 
     void showMarket(MarketPage page);
     void closeMarket();
@@ -53,11 +66,15 @@ public:
     /// The super-value pack.
     void showChaozhiLibao();
     void closeChaozhiLibao();
+    static void endChaozhiLibao();
     /// The one-off holiday gift.
     void showWSJLibao();
+    void closeWSJLibao();
     /// The three-tier holiday pack.
     void showSDJLibao();
     void closeSDJLibao();
+    /// The seven-day pack's claim panel, in place of the market window.
+    void show7DayPackage();
     void showPiggyBank();
 
     void showQuitGame();
@@ -79,21 +96,36 @@ private:
     /// Answers the back key.
     void update() override;
 
-    void showPanel(Object& panel);
     /// Opens a panel with a click and lets the back key close it.
     void openWindow(Object& panel, void (MarketControl::*close)());
-    /// Closes a panel, and the canvas with it unless another panel still needs it.
-    void closeWindow(Object& panel);
     void closePack(Object& panel);
+    void showPage(MarketPage page);
+    void clickTable(MarketPage page);
+    void onClick_showMarketGems();
+    /// The challenge panel follows the holiday pack.
+    static Routine showNext2();
 
+    void callBackTime(const std::string& time);
+    void callBackTimeUp();
+    void showCountTime();
     static Routine cutFreeGemsCdTime(bool isAddGems);
-    static Routine cutChaozhiLibaoTime();
-    static Routine cutDayPackageTimer();
+    Routine cutChaozhiLibaoTime();
+    Routine cutDayPackageTimer();
 
+    using PerPage = std::array<Handle<Object>, 3>;
+    PerPage pages;
+    /// What each page's tab shows while it is selected.
+    PerPage selectedTabs;
+    /// The free-gems tile.
+    Handle<Object> p_gemItem_0;
+    /// The free-gems button of the not-enough dialog.
+    Handle<Image> b_getFreeGem;
+    std::vector<Handle<Label>> t_getFreeGemCdTime;
     Handle<Object> p_notEnoughCoins;
     Handle<Object> p_notEnoughGems;
-    Handle<Object> p_chaozhilibao;
+    Handle<MarketTeHuiControl> p_chaozhilibao;
     Handle<Object> p_wsj_libao;
+    Handle<Object> p_7dayPackage;
     Handle<Object> mPiggy;
     Handle<Object> p_quitGame;
     RoutineHandle mDayPackageTimer;

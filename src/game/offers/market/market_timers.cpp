@@ -9,6 +9,7 @@
 #include "game/lobby/popups/get_res_control.h"
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/market/market_control.h"
+#include "game/offers/packs/market_te_hui_control.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,23 @@ Routine MarketControl::cutFreeGemsCdTime(bool isAddGems) {
     _updateFreeGemTime.raise();
 }
 
+void MarketControl::showCountTime() {
+    b_getFreeGem->setColor(coolingDown);
+    for (const Handle<Label>& label : t_getFreeGemCdTime)
+        label->object().show();
+}
+
+void MarketControl::callBackTime(const std::string& time) {
+    for (const Handle<Label>& label : t_getFreeGemCdTime)
+        label->setText(time);
+}
+
+void MarketControl::callBackTimeUp() {
+    b_getFreeGem->setColor(Color::white());
+    for (const Handle<Label>& label : t_getFreeGemCdTime)
+        label->object().hide();
+}
+
 void MarketControl::doCutChaozhiLibaoTime() {
     if (GameBean::showChaozhiLibaoState == PackState::onOffer)
         startRoutine(cutChaozhiLibaoTime());
@@ -81,9 +99,9 @@ Routine MarketControl::cutChaozhiLibaoTime() {
             break;
         co_await seconds(1);
     }
-    GameBean::showChaozhiLibaoState = PackState::over;
-    chaozhiLibaoEnded.raise();
-    GameBean::saveChaozhiLibao();
+    if (p_chaozhilibao->object().shown())
+        closeChaozhiLibao();
+    endChaozhiLibao();
 }
 
 RoutineHandle MarketControl::start7DayTimer() {
@@ -95,11 +113,13 @@ RoutineHandle MarketControl::start7DayTimer() {
 Routine MarketControl::cutDayPackageTimer() {
     for (;;) {
         const TimeSpan left = GameBean::nextTime - DateTime::now();
-        update7DayPackage.raise(hoursMinutesSeconds(left - TimeSpan::fromDays(left.days())), left);
+        mTimeTmp = hoursMinutesSeconds(left - TimeSpan::fromDays(left.days()));
+        update7DayPackage.raise(mTimeTmp, left);
         if (left <= TimeSpan{})
             break;
         co_await seconds(1);
     }
+    mTimeTmp.clear();
     GameBean::gemsDay = std::min(GameBean::gemsDay + 1, GameBean::packDayCount);
     GameBean::save7Day();
     updateUI();

@@ -1,0 +1,90 @@
+#include "../market_test.h"
+#include "game/foundation/host/sdk_contorl.h"
+#include "game/offers/market/iap_settings.h"
+#include "platform/read_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
+
+namespace game {
+namespace {
+
+using OfferContents = test::MarketTest;
+
+constexpr int price = 7;
+constexpr int gemValue = 41;
+
+void takeOffer(const std::string& key) {
+    IAPSettings offer;
+    offer.iapKey = key;
+    offer.value = gemValue;
+    offer.iapPrice = price;
+    SdkContorl::successCallBack(offer);
+}
+
+TEST_F(OfferContents, EveryKeyAndItsTwinGrantAndCountTheSpending) {
+    struct Case {
+        std::vector<std::string> keys;
+        int gold;
+        int gems;
+        int boosters;
+        int spent = price;
+    };
+    const std::vector<Case> cases = {
+        {{"iap_gem_1", "iap_gem_6", "iap_gem_3_sale", "1", "9", "17"}, 0, gemValue, 0},
+        {{"iap_gem_7", "32", "iap_gem_piggy", "33"}, 0, 0, 0},
+        {{"iap_gift_1", "iap_gift_1_sale", "10", "11"}, 0, 0, 5},
+        {{"iap_gift_2", "12"}, 30000, 300, 0},
+        {{"iap_gift_3", "13"}, 200000, 2000, 10},
+        {{"iap_gift_noob", "14"}, 5000, 50, 3},
+        {{"iap_gift_wsj_1", "18"}, 5000, 30, 0, 0},
+        {{"iap_gift_wsj_2", "19"}, 10000, 80, 1},
+        {{"iap_gift_wsj_3", "20"}, 15000, 120, 3},
+        {{"iap_gift_sdj_1", "iap_gift_ldj_1", "iap_gift_dw_1", "21", "24", "29"}, 0, 88, 1},
+        {{"iap_gift_sdj_2", "iap_gift_ldj_2", "iap_gift_dw_2", "22", "25", "30"}, 0, 188, 2},
+        {{"iap_gift_sdj_3", "iap_gift_ldj_3", "iap_gift_dw_3", "23", "26", "31"}, 0, 288, 3},
+        {{"iap_gift_child_1", "28"}, 1000, 88, 3},
+        {{"7", "15", "27", "iap_gem_5_sale", "iap_"}, 0, 0, 0, 0},
+    };
+    boot();
+    GameBean::isBuySDJLibao = 0;
+    for (const Case& each : cases) {
+        for (const std::string& key : each.keys) {
+            SCOPED_TRACE(key);
+            GameBean::playerGolds = GameBean::playerGems = GameBean::totalPrice = 0;
+            GameBean::playerProp = {};
+            takeOffer(key);
+            EXPECT_EQ(Prefs::getInt("playerGolds"), each.gold);
+            EXPECT_EQ(Prefs::getInt("playerGems"), each.gems);
+            EXPECT_EQ(Prefs::getInt("useGems"), each.spent);
+            EXPECT_THAT(GameBean::playerProp, testing::Each(each.boosters));
+        }
+    }
+    EXPECT_EQ(GameBean::isBuySDJLibao, 12) << "the three dw packs and their twins raise no tier";
+    EXPECT_EQ(Prefs::getInt("CHILDRENDAY_BUYSTATY"), 1);
+    EXPECT_THAT(GameBean::isBuytehuiItem, testing::ElementsAre(false, false, false, false, true));
+}
+
+TEST_F(OfferContents, ThePriceAndTheGoodsReachTheDiskTogetherWithoutAClose) {
+    preset("playerGems", 100);
+    enterLobby();
+    market().showXianshitehui();
+    wait(0.4);
+    const IAPSettings& offer = *IAPSettings::find("sale-gold-3");
+    tap("slot0/b_buy");
+
+    nlohmann::json saved;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        saved = nlohmann::json::parse(platform::readFile(options.saveDir / "prefs.json").value());
+    } while (saved["playerGems"] == 100 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(saved["playerGems"], 100 - offer.valueGems);
+    EXPECT_EQ(saved["playerGolds"], GameBean::startingGolds + offer.value);
+    EXPECT_EQ(saved["isBuytehuiItem0"], 1);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,115 @@
+#include "../market_test.h"
+
+namespace game {
+namespace {
+
+class SuperValuePack : public test::MarketTest {
+protected:
+    void offerFor(TimeSpan time) {
+        GameBean::showChaozhiLibaoState = PackState::onOffer;
+        GameBean::chaozhiLibaoTime = DateTime::now() + time;
+        market().doCutChaozhiLibaoTime();
+        reloadLobby();
+    }
+};
+
+TEST_F(SuperValuePack, TheSpendingPicksTheTierAndTakingItEndsThePack) {
+    enterLobby();
+    offerFor(TimeSpan::fromMinutes(640));
+    for (const auto& [total, gems] : {std::pair{18, "65"}, {19, "170"}, {30, "170"}, {31, "400"}}) {
+        GameBean::totalPrice = total;
+        open("LobbyControl.onClick_showChaozhiLibao");
+        EXPECT_EQ(textOf("superValuePack/amount"), gems) << total;
+        EXPECT_THAT(textOf("superValuePack/time"), testing::StartsWith("剩余时间:10:39:5"));
+        back();
+    }
+    open("LobbyControl.onClick_showChaozhiLibao");
+    take("superValuePack/b_buy");
+    EXPECT_EQ(GameBean::playerGems, 400);
+    EXPECT_EQ(Prefs::getInt("showChaozhiLibaoState"), 1);
+    EXPECT_THAT(GameBean::isBuytehuiItem, testing::Each(false));
+    EXPECT_FALSE(isShown("offers/valuePack"));
+    EXPECT_TRUE(isLobbyFree());
+}
+
+TEST_F(SuperValuePack, ItCannotBeTakenOnceItsTimeIsOver) {
+    enterLobby();
+    offerFor(TimeSpan::fromSeconds(3));
+    open("LobbyControl.onClick_showChaozhiLibao");
+    wait(5);
+    EXPECT_FALSE(isShown("offers/valuePack"));
+    market().showChaozhiLibao();
+    EXPECT_TRUE(isLobbyFree());
+}
+
+class SevenDayPack : public test::MarketTest {
+protected:
+    void startOn(std::string_view time) {
+        setDeviceTime(time);
+        preset("isSignToDay", 1);
+        preset("signTime", std::to_string(DateTime::parse(time)->ticks));
+    }
+
+    void claim() {
+        take("sevenDaysTile/b_buy");
+        take("sevenDays/claim");
+    }
+
+    void buyAndClaim() {
+        openMarket(MarketPage::gems);
+        take("sevenDaysTile/b_buy");
+        claim();
+    }
+
+    void buyInAnEarlierRun() {
+        earlierRun([this] {
+            enterLobby();
+            buyAndClaim();
+        });
+    }
+};
+
+TEST_F(SevenDayPack, TheNextDayUnlocksADayAfterThePurchase) {
+    buyInAnEarlierRun();
+    startOn("2026-12-29T11:59:40");
+    enterLobby();
+    EXPECT_EQ(GameBean::playerGems, 50);
+    openMarket(MarketPage::gems);
+    EXPECT_THAT(textOf("sevenDaysTile/time"), testing::StartsWith("00:00:"));
+
+    wait(30);
+    EXPECT_EQ(textOf("sevenDaysTile/action"), "领 取");
+    claim();
+    EXPECT_FALSE(canReach(find("sevenDays/claim")));
+    EXPECT_EQ(GameBean::playerGems, 100);
+    tap("sevenDays/close");
+    EXPECT_TRUE(isLobbyFree());
+}
+
+TEST_F(SevenDayPack, MissedDaysAreClaimedTogetherAndThePackCanBeTakenAgain) {
+    buyInAnEarlierRun();
+    startOn("2026-12-31T13:00:00");
+    earlierRun([this] {
+        enterLobby();
+        openMarket(MarketPage::gems);
+        claim();
+        EXPECT_EQ(textOf("sevenDays/progress"), "已经领取4/7天");
+    });
+    startOn("2027-01-20T13:00:00");
+    useHost();
+    setHostTime("2027-01-20T13:00:00");
+    enterLobby();
+    openMarket(MarketPage::gems);
+    claim();
+    EXPECT_EQ(GameBean::playerGems, 350);
+    EXPECT_EQ(Prefs::getInt("isBuy7Day"), 0);
+    EXPECT_THAT(calls("StatisticsCustomEvent"), testing::Contains(testing::HasSubstr("number_7_all_3_buy_1")));
+
+    tap("sevenDays/close");
+    buyAndClaim();
+    EXPECT_EQ(GameBean::playerGems, 400);
+    EXPECT_EQ(GameBean::buy7DayCount, 2);
+}
+
+} // namespace
+} // namespace game
