@@ -1,18 +1,37 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/kitchens/common/batch_machine.h"
 
 namespace game {
 
-/// The wok, which takes two ingredients and fries them into sauce.
-class Shop4MakeIngredientsContorl : public Component {
+class StackItemControl;
+
+/// The wok, which takes two ingredients in either order and fries ("chao") them into a stack of sauce.
+class Shop4MakeIngredientsContorl : public BatchMachine {
 public:
-    /// Grows while an ingredient that it lacks is held over it.
+    static constexpr int beanPaste = 0;
+    static constexpr int groundMeat = 1;
+
+    void describe(Schema& schema) override;
+
+    /// It is not frying, and this ingredient is not in yet.
+    bool wants(int index) const { return !isWorking() && !stepStatus.at(static_cast<std::size_t>(index)); }
+    /// Grows while an ingredient that it wants is held over it.
     void setEnterBig(bool isEnter, int order);
-    /// An ingredient is dropped in.
+    /// An ingredient is put in.
     void setStatus(int index);
 
 private:
+    void setUp() override;
+    void onStarted() override;
+    Routine finish() override;
+
+    void enter();
+    void exit();
+    void getFood();
+
+    Handle<StackItemControl> c_stackItem;
+    Handle<Animator> osso_skeleton;
     /// Which of the ingredients are in.
     std::array<bool, 2> stepStatus{};
 };

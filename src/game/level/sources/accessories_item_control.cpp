@@ -6,14 +6,28 @@
 #include "game/tutorials/lesson_hooks.h"
 
 namespace game {
+namespace {
+
+/// A release this near to the press is a tap.
+constexpr float tapReach = 20;
+
+} // namespace
 
 const Registered<AccessoriesItemControl> registered{"AccessoriesItemControl"};
 
 void AccessoriesItemControl::describe(Schema& schema) {
     DragSource::describe(schema);
+    if (schema.option("wok", wok_)) {
+        schema.field("ingredientsIndex", ingredientsIndex);
+        return; // the wok's ingredients belong on no dish
+    }
     schema.field("foodType", foodType);
     schema.option("order", order);
-    schema.option("ingredientsIndex", ingredientsIndex);
+}
+
+void AccessoriesItemControl::onPickUp() {
+    DragSource::onPickUp();
+    pressedAt_ = Pointer::position();
 }
 
 bool AccessoriesItemControl::pressInLesson() {
@@ -50,7 +64,8 @@ void AccessoriesItemControl::dropOnPlate() {
 }
 
 void AccessoriesItemControl::dropInWok() {
-    Shop4MakeIngredientsContorl* wok = GameManager::instance->tempEnterMakeIngredients;
+    const bool isTap = (Pointer::position() - pressedAt_).length() < tapReach;
+    Shop4MakeIngredientsContorl* wok = isTap ? wok_ : GameManager::instance->tempEnterMakeIngredients;
     if (!wok)
         return;
     lessons::next(Lesson::duck, {20});

@@ -1,0 +1,54 @@
+#include "game/kitchens/duck/shop4_kao_ya_lu_control.h"
+
+#include "game/foundation/tasks/task_shop.h"
+#include "game/kitchens/duck/shop4_cut_food_control.h"
+#include "game/level/food/upgrades.h"
+#include "game/tutorials/lesson_hooks.h"
+
+namespace game {
+
+const Registered<Shop4KaoYaLuControl> registered{"Shop4KaoYaLuControl"};
+
+void Shop4KaoYaLuControl::describe(Schema& schema) {
+    CookStation::describe(schema);
+    schema.field("myDuckData", myDuckData);
+    schema.field("c_cutFood", c_cutFood);
+    schema.field("osso_kaoya", osso_kaoya);
+    schema.handler("spawnDuck", this, &Shop4KaoYaLuControl::spawnDuck);
+}
+
+void Shop4KaoYaLuControl::start() {
+    osso_kaoya->setSkin(upgrades::lookName("kaolu", *myData));
+    CookStation::start();
+}
+
+void Shop4KaoYaLuControl::showState() {
+    osso_kaoya->play(clipName(), true);
+    i_trans_burnt->setActive(isHeld());
+}
+
+std::string Shop4KaoYaLuControl::clipName() const {
+    switch (isHeld() ? CookState::empty : getFoodState()) {
+    case CookState::cooking: return upgrades::lookName("shengya", *myDuckData);
+    case CookState::cooked: return upgrades::lookName("shuya", *myDuckData);
+    case CookState::burnt: return "kaohu";
+    default: return "idle";
+    }
+}
+
+void Shop4KaoYaLuControl::onStarted() {
+    TaskShop::updateChapterTask("3_7");
+    lessons::next(Lesson::duck, {2});
+}
+
+void Shop4KaoYaLuControl::onCooked() {
+    CookStation::onCooked();
+    lessons::next(Lesson::duck, {3});
+}
+
+void Shop4KaoYaLuControl::onHandedOver() {
+    c_cutFood->spawnDuck();
+    lessons::next(Lesson::duck, {4});
+}
+
+} // namespace game

@@ -1,0 +1,38 @@
+#include "game/level/food/food_plate_control.h"
+#include "game/level/sources/drag_source.h"
+
+namespace game {
+namespace {
+
+/// A topping that goes on a wrap or a bowl as it is, and that the wok does not take.
+class Shop4RawFoodControl : public DragSource {
+public:
+    void describe(Schema& schema) override {
+        DragSource::describe(schema);
+        schema.field("foodType", foodType);
+        schema.field("order", order);
+    }
+
+private:
+    void onHover() override {
+        if (FoodPlateControl* plate = FoodPlateControl::hovered(foodType))
+            plate->setEnterBig(true, order);
+    }
+
+    void onDrop() override {
+        FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
+        if (!plate)
+            dropInBin(*myData);
+        else if (plate->setState(order))
+            playDropSound();
+    }
+
+    FoodType foodType = FoodType::shop4_jianbing;
+    /// The step that it adds.
+    int order = 0;
+};
+
+const Registered<Shop4RawFoodControl> registered{"Shop4RawFoodControl"};
+
+} // namespace
+} // namespace game
