@@ -8,6 +8,7 @@ void BrewingMachine::describe(Schema& schema) {
     DrinksManager::describe(schema);
     schema.field("myDataItem", myDataItem);
     schema.field("osso_skeleton", osso_skeleton);
+    schema.option("lockList", lockList);
 }
 
 void BrewingMachine::start() {
@@ -16,6 +17,8 @@ void BrewingMachine::start() {
         view->play("idle", true);
         view->object().setActive(index++ < upgrades::useNum(*data));
     }
+    for (int slot = 1; const auto& lock : lockList)
+        lock->setActive(slot++ >= upgrades::useNum(*data));
     DrinksManager::start();
 }
 

@@ -18,6 +18,8 @@ private:
     /// The item whose level gives the pots their look.
     const ShopUpgradeData* myDataItem = nullptr;
     std::vector<Handle<Animator>> osso_skeleton;
+    /// The padlocks of the slots after the first.
+    std::vector<Handle<Object>> lockList;
 };
 
 } // namespace game

@@ -179,7 +179,8 @@ TEST_F(Duck, AKettleBrewsAndThenPoursInTheLastSecond) {
     openKitchen({{"3_3", 1}});
     const auto kettle = [] { return find("kettle0").require<Animator>().clip(); };
     const auto& cup = dishAt("teaShelf/place0").object().require<DrinksControl>();
-    EXPECT_FALSE(isShown("kettle2"));
+    EXPECT_FALSE(isShown("kettle2") || isShown("teaShelf/lock1"));
+    EXPECT_TRUE(isShown("teaShelf/lock2"));
     EXPECT_EQ(kettle(), "zhucha");
     waitUntil([&] { return kettle() == "daocha"; });
     EXPECT_FALSE(cup.isFull());
