@@ -215,8 +215,11 @@ TEST_F(Duck, InALessonTheStationsHurryAndABowlOfNoodlesCanBeAskedFor) {
 
 using DuckCampaign = Duck;
 
-TEST_F(DuckCampaign, TheTestPlayerWinsEveryLevel) {
+TEST_F(DuckCampaign, TheTestPlayerWinsEveryLevelAndServesTheWholeMenu) {
     expectToWinLevels(1, 40);
+    EXPECT_THAT(sold[FoodType::shop4_jianbing], ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(sold[FoodType::shop4_zhajiangmian], ElementsAre(0, 1, 2));
+    EXPECT_TRUE(sold.contains(FoodType::shop4_tea) && sold.contains(FoodType::shop4_tanghulu));
 }
 
 } // namespace
