@@ -53,10 +53,16 @@ xdotool windowsize --sync "$window" 667 575
 drag_token 508 355 590 395
 terminate
 
+# Presses the start button; the first lobby of a run stamps the login day.
+start_reaches_lobby() {
+    xdotool mousemove --window "$window" 807 627 click 1 sleep 1
+    grep -q -s '"loginGameTime": "[1-9]' "$scratch/save/prefs.json"
+}
+
 # The game itself starts with no sound device, and saves when it is told to end.
 ALSOFT_DRIVERS=none start --host stand-in
 eventually grep -q GetStandardTime "$scratch/log"
-sleep 5
+eventually start_reaches_lobby
 terminate
 grep -q playerGolds "$scratch/save/prefs.json" || fail "nothing was saved"
 grep -q -E '^(error|exception)' "$scratch/log" && fail "errors were logged"

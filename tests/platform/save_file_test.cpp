@@ -56,8 +56,7 @@ TEST_F(SaveFileTest, KeepsTheLatestAndTheOneBefore) {
 }
 
 TEST_F(SaveFileTest, KeepsADamagedFileAsideAndLoadsTheBackup) {
-    const std::string damages[] = {snapshot(2).substr(0, 100), "", std::string("\xff\0\x01 junk", 8), "[1]",
-                                   R"({"a":{}})"};
+    const std::string damages[] = {snapshot(2).substr(0, 100), "", std::string("\xff\0\x01 junk", 8), "[1]"};
     storeInTurn({1, 2});
     int kept = 0;
     for (const std::string& damage : damages) {

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -32,10 +31,9 @@ fs::path created(fs::path folder) {
     return folder;
 }
 
+/// The values are not judged here: the game mends a bad one alone, which costs less than going back to the backup.
 bool isSave(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    return json.is_object() &&
-           std::ranges::all_of(json, [](const auto& value) { return value.is_number_integer() || value.is_string(); });
+    return nlohmann::json::parse(text, nullptr, false).is_object();
 }
 
 void writeAndSync(const fs::path& path, std::string_view text) {

@@ -13,6 +13,7 @@ namespace {
 
 const engine::Registered<GameData> registered{"GameData"};
 
+constexpr std::size_t boosterCount = 3;
 constexpr std::array wheelStakes{1, 5, 10};
 
 void loadTips() {
@@ -56,7 +57,9 @@ void loadRestaurants() {
 }
 
 void loadBoosters() {
-    for (const TableRow& row : loadTable("boosters"))
+    const TextTable boosters = loadTable("boosters");
+    boosters.requireRows(boosterCount);
+    for (const TableRow& row : boosters)
         GameData::playerPropDataList.push_back({row.integer(0), row.integer(1), row.integer(2), row.integer(3),
                                                 row.text(4), row.text(5), row.text(6), row.text(7)});
 }

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -24,7 +26,7 @@ constexpr int lastSignDay = 6;
 SavedGroup playerGroup() {
     return SavedGroup()
         .number("playerLv", GameBean::playerLv, {0, GameBean::lastPlayerLv()})
-        .number("playerExp", GameBean::playerExp)
+        .number("playerExp", GameBean::playerExp, {0, std::ranges::max(GameData::playerlvData.exp)})
         .number("playerGolds", GameBean::playerGolds, anyNumber, GameBean::startingGolds)
         .number("playerGems", GameBean::playerGems, anyNumber)
         .number("useGems", GameBean::totalPrice)
@@ -157,6 +159,14 @@ void writeRestaurants() {
     SavedJson::write(restaurantsKey, records);
 }
 
+/// Damage must not lock the first restaurant, nor put one that has been played up for sale again.
+void reopenOwnedRestaurants() {
+    for (ShopBean& shop : GameBean::shopBeans) {
+        if (shop.id == 0 || shop.getLevelAllStar() > 0)
+            shop.setShopState(ShopState::open);
+    }
+}
+
 /// Saved records replace the fresh ones; a restaurant that the save does not know stays fresh.
 void readRestaurants() {
     const SavedJson document = SavedJson::read(restaurantsKey);
@@ -166,8 +176,10 @@ void readRestaurants() {
             GameBean::shopBeans[id] = readShopBean(record, id);
     }
     GameBean::setShopState();
-    if (document.wasMended())
+    if (document.wasMended()) {
+        reopenOwnedRestaurants();
         writeRestaurants();
+    }
 }
 
 void readNewItems() {

@@ -18,7 +18,8 @@ struct Range {
 };
 
 inline constexpr Range anyNumber;
-inline constexpr Range anyCount{.min = 0};
+/// It ends well short of the largest `int`, so that counting on cannot overflow.
+inline constexpr Range anyCount{0, 1'000'000'000};
 inline constexpr Range zeroOrOne{0, 1};
 
 /// Variables that are saved together, each listed once with its key for both reading and writing.

@@ -48,17 +48,20 @@ TEST_F(GameTables, TheGuestFileIsTheLevelsOwnOrTheChallenges) {
 }
 
 TEST(BrokenTable, EndsTheStartWithItsPlaceAndWritesNoSave) {
-    // A copy of the game whose data files are links to the real ones, but for the broken table.
-    const test::TempFolder copy;
-    const test::Outcome outcome = test::runProgram(
-        fmt::format("(mkdir '{0}/bin' && cp marmaloo-drive '{0}/bin' && cp -rs \"$PWD/../data\" '{0}' && cd '{0}' && "
-                    "rm data/data/playerLevels.tsv && printf 'header\\n1\\tlots' > data/data/playerLevels.tsv && "
-                    "bin/marmaloo-drive --save-dir save)",
-                    copy.path().string()),
-        "wait 1\n");
-    EXPECT_NE(outcome.exitCode, 0);
-    EXPECT_THAT(outcome.err, HasSubstr("playerLevels.tsv:2:2"));
-    EXPECT_FALSE(std::filesystem::exists(copy.path() / "save/prefs.json"));
+    // The first is read before the save, the last after the save has been read and stamped.
+    for (const std::string table : {"playerLevels.tsv", "achievements.tsv"}) {
+        // A copy of the game whose data files are links to the real ones, but for the broken table.
+        const test::TempFolder copy;
+        const test::Outcome outcome = test::runProgram(
+            fmt::format("(mkdir '{0}/bin' && cp marmaloo-drive '{0}/bin' && cp -rs \"$PWD/../data\" '{0}' && "
+                        "cd '{0}' && rm data/data/{1} && printf 'header\\n1\\tlots' > data/data/{1} && "
+                        "bin/marmaloo-drive --save-dir save)",
+                        copy.path().string(), table),
+            "wait 1\n");
+        EXPECT_NE(outcome.exitCode, 0);
+        EXPECT_THAT(outcome.err, HasSubstr(table + ":2:2"));
+        EXPECT_FALSE(std::filesystem::exists(copy.path() / "save/prefs.json"));
+    }
 }
 
 } // namespace

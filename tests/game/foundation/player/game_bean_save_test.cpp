@@ -144,6 +144,7 @@ TEST_F(SaveTest, EachDamagedValueIsMendedAlone) {
     preset("playerGolds", "lots");
     preset("playerGems", 41);
     preset("playerLv", 5000);
+    preset("playerExp", 2'000'000'000);
     preset("playerProp1", -3);
     preset("isSoundOn", "no");
     preset("signDay", 7);
@@ -162,6 +163,7 @@ TEST_F(SaveTest, EachDamagedValueIsMendedAlone) {
     EXPECT_EQ(GameBean::playerGolds, 800);
     EXPECT_EQ(GameBean::playerGems, 41);
     EXPECT_EQ(GameBean::playerLv, GameBean::lastPlayerLv());
+    EXPECT_EQ(GameBean::playerExp, std::ranges::max(GameData::playerlvData.exp));
     EXPECT_THAT(GameBean::playerProp, Each(0));
     EXPECT_TRUE(GameBean::isSoundOn);
     EXPECT_EQ(GameBean::signDay, 6);
@@ -179,10 +181,10 @@ TEST_F(SaveTest, EachDamagedValueIsMendedAlone) {
 
 TEST_F(SaveTest, ADamagedRestaurantRecordKeepsAllThatIsSound) {
     preset("shopBeans", R"([
-        {"level_stars":[3,9,"x",1],"shopState":1,"shopUpgradeList_lv":{"0_0":17,"0_1":2,"0_2":null},"id":4,
+        {"level_stars":[3,9,"x",1],"shopState":"?","shopUpgradeList_lv":{"0_0":17,"0_1":2,"0_2":null},"id":4,
          "shopUpgradeList_upgradeState":{"0_16":{"state":1,"upgradeTime":"02/30/2026 10:00:00"},"0_17":[]},
          "haveWaiterNum":99,"boxState":[1,0,1,0,1,1],"earningsTime":12},
-        "junk", {"shopState":1,"level_stars":{}}, {}, {}, {}, {"shopState":1}])");
+        "junk", {"shopState":1,"level_stars":{}}, {"shopState":-9,"level_stars":[2]}, {}, {}, {"shopState":1}])");
     start();
 
     ShopBean& first = GameBean::getShopBean(0);
@@ -196,7 +198,9 @@ TEST_F(SaveTest, ADamagedRestaurantRecordKeepsAllThatIsSound) {
     EXPECT_EQ(first.haveWaiterNum, first.getWaiterMaxNum());
     EXPECT_THAT(first.boxState, ElementsAre(1, 0, 1, 0));
     EXPECT_EQ(GameBean::shopBeans.size(), 6U);
-    EXPECT_EQ(GameBean::getLastShopBean().id, 2);
+    const auto isOpen = [](int id) { return GameBean::getShopBean(id).isOpen(); };
+    EXPECT_THAT((std::array{isOpen(0), isOpen(1), isOpen(2), isOpen(3), isOpen(4)}),
+                ElementsAre(true, false, true, true, false));
 }
 
 TEST_F(SaveTest, DamageIsReportedOnceAndNotAtEveryStart) {
