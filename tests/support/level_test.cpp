@@ -4,6 +4,7 @@
 #include "game/foundation/startup/load_level.h"
 #include "game/level/counter/gold_control.h"
 #include "game/level/customers/guest_manager.h"
+#include "game/lobby/popups/tips_manager.h"
 
 namespace test {
 
@@ -23,6 +24,8 @@ GuestControl* firstSeated() {
 } // namespace
 
 void LevelTest::loadLevel(int level) {
+    TipsManager::instance->p_sign->hide();
+    GameBean::isSignToDay = true;
     GameBean::setSelectLevel(0, level);
     LoadLevel::loadSelectedLevel();
     waitForScene("GameHUD");

@@ -3,6 +3,7 @@
 #include "engine/services/time.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
+#include "game/lobby/popups/tips_manager.h"
 #include "platform/video/window_renderer.h"
 #include "player/test_player.h"
 
@@ -72,6 +73,8 @@ void HeadlessGame::wait(double seconds) {
 
 void HeadlessGame::startLevel(int chapter, int level) {
     finishLoading(); // of the lobby, when the game has only just started
+    // A player would have claimed the sign-in before leaving the lobby.
+    game::TipsManager::instance->p_sign->hide();
     game::GameBean::setSelectLevel(chapter, level);
     game::LoadLevel::loadSelectedLevel();
     step();
