@@ -100,6 +100,9 @@ void QuadBatch::flush() {
     glVertexAttribPointer(colorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].color);
     glDrawArrays(GL_TRIANGLES, 0, std::ssize(vertices_));
     vertices_.clear();
+    // Backgrounds are the unblended runs: the renderer can fill them while the rest is still being handed over.
+    if (!paint_.blended && paint_.texture && !getenv("NOFLUSH"))
+        glFlush();
 }
 
 void QuadBatch::applyPaint() const {

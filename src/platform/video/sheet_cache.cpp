@@ -5,10 +5,11 @@
 namespace platform {
 namespace {
 
-Bitmap decode(const std::filesystem::path& file) {
+std::pair<Bitmap, InkMap> decode(const std::filesystem::path& file) {
     Bitmap bitmap = Bitmap::load(file);
     bitmap.premultiply();
-    return bitmap;
+    InkMap ink(bitmap);
+    return {std::move(bitmap), std::move(ink)};
 }
 
 } // namespace
@@ -18,6 +19,10 @@ SheetCache::SheetCache(std::filesystem::path dataFolder) : dataFolder_(std::move
     // Left to itself, glibc keeps freed blocks of a sheet's size in each thread's heap, and memory doubles.
     constexpr int returnedBlockBytes = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, returnedBlockBytes);
+    // But it must keep the few megabytes that a software renderer takes and frees in every frame: giving them back
+    // each time triples the time of a frame.
+    constexpr int keptHeapBytes = 24 << 20;
+    mallopt(M_TRIM_THRESHOLD, keptHeapBytes);
 #endif
 }
 
@@ -28,23 +33,25 @@ void SheetCache::keep(const std::vector<std::string>& paths) {
 }
 
 void SheetCache::uploadDecoded() {
-    for (const auto& [path, sheet] : sheets_)
-        if (sheet.decoding.valid() && sheet.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            texture(path);
+    for (const auto& [path, entry] : sheets_)
+        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            sheet(path);
 }
 
-const Texture& SheetCache::texture(const std::string& path) {
-    Sheet& sheet = request(path);
-    if (!sheet.texture)
-        sheet.texture = std::make_unique<Texture>(sheet.decoding.get());
-    return *sheet.texture;
+const Sheet& SheetCache::sheet(const std::string& path) {
+    Entry& entry = request(path);
+    if (!entry.ready) {
+        auto [bitmap, ink] = entry.decoding.get();
+        entry.ready = std::make_unique<Sheet>(bitmap, std::move(ink));
+    }
+    return *entry.ready;
 }
 
-SheetCache::Sheet& SheetCache::request(const std::string& path) {
-    Sheet& sheet = sheets_[path];
-    if (!sheet.texture && !sheet.decoding.valid())
-        sheet.decoding = std::async(std::launch::async, decode, dataFolder_ / path);
-    return sheet;
+SheetCache::Entry& SheetCache::request(const std::string& path) {
+    Entry& entry = sheets_[path];
+    if (!entry.ready && !entry.decoding.valid())
+        entry.decoding = std::async(std::launch::async, decode, dataFolder_ / path);
+    return entry;
 }
 
 } // namespace platform

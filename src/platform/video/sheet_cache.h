@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/video/ink_map.h"
 #include "platform/video/texture.h"
 
 #include <future>
@@ -8,6 +9,14 @@
 #include <vector>
 
 namespace platform {
+
+/// A sheet that is ready to be drawn from.
+struct Sheet {
+    Sheet(const Bitmap& bitmap, InkMap ink) : texture(bitmap), ink(std::move(ink)) {}
+
+    Texture texture;
+    InkMap ink;
+};
 
 /// The art sheets in memory. They are decoded in the background, so the loading screen keeps moving.
 class SheetCache {
@@ -19,18 +28,18 @@ public:
     /// Hands the sheets that are decoded by now to the graphics card.
     void uploadDecoded();
     /// Waits for the sheet if it is not ready. Throws when it cannot be read.
-    const Texture& texture(const std::string& path);
+    const Sheet& sheet(const std::string& path);
 
 private:
-    struct Sheet {
-        std::future<Bitmap> decoding;
-        std::unique_ptr<Texture> texture;
+    struct Entry {
+        std::future<std::pair<Bitmap, InkMap>> decoding;
+        std::unique_ptr<Sheet> ready;
     };
 
-    Sheet& request(const std::string& path);
+    Entry& request(const std::string& path);
 
     std::filesystem::path dataFolder_;
-    std::map<std::string, Sheet> sheets_;
+    std::map<std::string, Entry> sheets_;
 };
 
 } // namespace platform
