@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include <ranges>
 #include <stdexcept>
 
 namespace platform {
@@ -72,7 +73,7 @@ QuadBatch::QuadBatch()
 
 void QuadBatch::begin(const Letterbox& letterbox) {
     letterbox_ = letterbox;
-    vertices_.clear();
+    runs_.clear();
     glViewport(0, 0, letterbox.window().x, letterbox.window().y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -80,39 +81,49 @@ void QuadBatch::begin(const Letterbox& letterbox) {
 }
 
 void QuadBatch::add(const Paint& paint, const Corners& target, const Corners& source, engine::Color color) {
-    if (paint != paint_) {
-        flush();
-        paint_ = paint;
-    }
+    const auto [left, right] = std::ranges::minmax(target, {}, &Vec2::x);
+    const auto [top, bottom] = std::ranges::minmax(target, {}, &Vec2::y);
+    const engine::Rect box{{left.x, top.y}, {right.x, bottom.y}};
+    Run& run = runFor(paint, box);
+    run.boxes.push_back(box);
     const Vec2 window = letterbox_.window();
     for (const int corner : {0, 1, 2, 0, 2, 3})
-        vertices_.push_back({.position = {2 * target[corner].x / window.x - 1, 1 - 2 * target[corner].y / window.y},
-                             .source = paint.texture ? paint.texture->share(source[corner]) : Vec2{},
-                             .color = color});
+        run.vertices.push_back({.position = {2 * target[corner].x / window.x - 1, 1 - 2 * target[corner].y / window.y},
+                                .source = paint.texture ? paint.texture->share(source[corner]) : Vec2{},
+                                .color = color});
+}
+
+// A quad may join an earlier run as long as it passes beneath nothing on the way there.
+QuadBatch::Run& QuadBatch::runFor(const Paint& paint, const engine::Rect& box) {
+    const auto overlaps = [&box](const engine::Rect& other) { return !box.intersection(other).empty(); };
+    for (Run& run : std::views::reverse(runs_)) {
+        if (run.paint == paint)
+            return run;
+        if (std::ranges::any_of(run.boxes, overlaps))
+            break;
+    }
+    return runs_.emplace_back(Run{paint});
 }
 
 void QuadBatch::flush() {
-    if (vertices_.empty())
-        return;
-    applyPaint();
-    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].position);
-    glVertexAttribPointer(sourceAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].source);
-    glVertexAttribPointer(colorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].color);
-    glDrawArrays(GL_TRIANGLES, 0, std::ssize(vertices_));
-    vertices_.clear();
-    // Backgrounds are the unblended runs: the renderer can fill them while the rest is still being handed over.
-    if (!paint_.blended && paint_.texture && !getenv("NOFLUSH"))
-        glFlush();
+    for (const auto& [paint, vertices, boxes] : runs_) {
+        apply(paint);
+        glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
+        glVertexAttribPointer(sourceAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].source);
+        glVertexAttribPointer(colorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].color);
+        glDrawArrays(GL_TRIANGLES, 0, std::ssize(vertices));
+    }
+    runs_.clear();
 }
 
-void QuadBatch::applyPaint() const {
-    glUseProgram(!paint_.texture ? plainProgram_ : paint_.grey ? greyProgram_ : pictureProgram_);
-    if (paint_.texture)
-        paint_.texture->bind();
-    setEnabled(GL_BLEND, paint_.blended);
+void QuadBatch::apply(const Paint& paint) const {
+    glUseProgram(!paint.texture ? plainProgram_ : paint.grey ? greyProgram_ : pictureProgram_);
+    if (paint.texture)
+        paint.texture->bind();
+    setEnabled(GL_BLEND, paint.blended);
 
-    const Vec2 bottomLeft = Letterbox::rounded(letterbox_.toPixel(paint_.clip.min));
-    const Vec2 topRight = Letterbox::rounded(letterbox_.toPixel(paint_.clip.max));
+    const Vec2 bottomLeft = Letterbox::rounded(letterbox_.toPixel(paint.clip.min));
+    const Vec2 topRight = Letterbox::rounded(letterbox_.toPixel(paint.clip.max));
     glEnable(GL_SCISSOR_TEST);
     glScissor(bottomLeft.x, letterbox_.window().y - bottomLeft.y, std::max(topRight.x - bottomLeft.x, 0.0F),
               std::max(bottomLeft.y - topRight.y, 0.0F));

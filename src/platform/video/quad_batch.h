@@ -41,15 +41,21 @@ private:
         engine::Color color;
     };
 
-    void applyPaint() const;
+    struct Run {
+        Paint paint;
+        std::vector<Vertex> vertices;
+        std::vector<engine::Rect> boxes;
+    };
+
+    Run& runFor(const Paint& paint, const engine::Rect& box);
+    void apply(const Paint& paint) const;
 
     // Programs go with the OpenGL context.
     unsigned plainProgram_;
     unsigned pictureProgram_;
     unsigned greyProgram_;
     Letterbox letterbox_;
-    Paint paint_;
-    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
 };
 
 } // namespace platform
