@@ -49,7 +49,8 @@ protected:
 };
 
 TEST_F(IceCream, OpensItsPlacesAndStationsWithLevelsAndUpgrades) {
-    const auto later = {"boxes/place1", "waffleRack/place1", "candyMachine", "yellowJar/sugar", "masks/stock", "hats/stock"};
+    const auto later = {"boxes/place1",    "waffleRack/place1", "candyMachine",
+                        "yellowJar/sugar", "masks/stock",       "hats/stock"};
     openKitchen(1);
     for (const char* path : later)
         EXPECT_FALSE(isShown(path)) << path;
