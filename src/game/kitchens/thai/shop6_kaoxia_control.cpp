@@ -1,0 +1,39 @@
+#include "game/kitchens/thai/shop6_kaoxia_control.h"
+
+#include "game/kitchens/thai/shop6_make_food_manager.h"
+#include "game/level/food/effects.h"
+#include "game/tutorials/lesson_hooks.h"
+
+namespace game {
+
+const Registered<Shop6KaoxiaControl> registered{"Shop6KaoxiaControl"};
+
+void Shop6KaoxiaControl::describe(Schema& schema) {
+    ShrimpStation::describe(schema);
+    schema.field("i_trans_raw", i_trans_raw);
+    schema.field("eff_cooked", eff_cooked);
+    schema.field("eff_burnt", eff_burnt);
+}
+
+void Shop6KaoxiaControl::setHovered(bool hovered) {
+    Shop6MakeFoodManager::instance->temp_kaoxiaQi = hovered ? this : nullptr;
+}
+
+void Shop6KaoxiaControl::showState() {
+    const CookState shrimp = getFoodState();
+    i_trans_raw->setActive(shrimp == CookState::cooking);
+    i_trans_cooked->setActive(shrimp == CookState::cooked);
+    i_trans_burnt->setActive(shrimp == CookState::burnt);
+    effPlay(*eff_cooked, shrimp == CookState::cooked && !isHeld());
+    effPlay(*eff_burnt, shrimp == CookState::burnt && !isHeld());
+}
+
+void Shop6KaoxiaControl::onStarted() {
+    lessons::next(Lesson::thai, {15});
+}
+
+bool Shop6KaoxiaControl::keepsRingInHand() const {
+    return lessons::running();
+}
+
+} // namespace game
