@@ -4,6 +4,7 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/lobby/popups/tips_manager.h"
+#include "game/offers/market/market_control.h"
 #include "platform/video/window_renderer.h"
 #include "player/test_player.h"
 
@@ -12,6 +13,17 @@
 #endif
 
 namespace driver {
+namespace {
+
+/// These panels outlive their scene. They cover every way out of it, so a player never takes one into a level.
+void dismissOffers() {
+    game::TipsManager::instance->p_sign->hide();
+    while (game::MarketControl::instance->MarktingCanvas->active())
+        if (!game::MarketControl::closeTopWindow())
+            break;
+}
+
+} // namespace
 
 /// Stands in for the desktop, and notes what the game asks of it.
 class HeadlessGame::Recorder final : public engine::System, public engine::SoundOutput, public engine::Tracked {
@@ -73,8 +85,7 @@ void HeadlessGame::wait(double seconds) {
 
 void HeadlessGame::startLevel(int chapter, int level) {
     finishLoading(); // of the lobby, when the game has only just started
-    // A player would have claimed the sign-in before leaving the lobby.
-    game::TipsManager::instance->p_sign->hide();
+    dismissOffers();
     game::GameBean::setSelectLevel(chapter, level);
     game::LoadLevel::loadSelectedLevel();
     step();

@@ -4,6 +4,7 @@
 #include "game/level/customers/guest_manager.h"
 #include "game/level/customers/guest_records.h"
 #include "game/level/food/food_plate_control.h"
+#include "game/offers/sprint/activity_chongci_manager.h"
 #include "support/level_test.h"
 
 namespace test {
@@ -49,6 +50,25 @@ TEST_F(Customers, AnOrderGoesFromTheGrillToTheTakings) {
     EXPECT_EQ(textOf("takings/value"), std::to_string(hud().takings()));
     EXPECT_EQ(GameBean::playerExp, level().dataFoodExp);
     EXPECT_TRUE(hud().coinBags().empty());
+}
+
+TEST_F(Customers, WhatTheyEatAndPayCountsForTheSprintGoalOfTheDay) {
+    using Sprint = ActivityChongciManager;
+    using enum SprintGoal;
+    boot();
+    const std::vector<std::pair<SprintGoal, int>> cases{
+        {payingGuests, 1}, {eatenOrders, 3}, {eatenDishes, 2}, {drinks, 1}, {tips, 4}, {takings, 24}, {wonLevels, 0}};
+    Sprint::isOpenChongci = EventState::open;
+    Sprint::progress_chongci = 0;
+    for (const auto& [goal, progress] : cases) {
+        Sprint::chongciData.assign(1, {});
+        Sprint::chongciData.front().type = goal;
+        Sprint::progress_num = 0;
+        for (const FoodType food : {FoodType::sanmingzhi, FoodType::kele, FoodType::baomihua})
+            setTaskBean(food);
+        recordPayment(20, 4);
+        EXPECT_EQ(Sprint::progress_num, progress) << static_cast<int>(goal);
+    }
 }
 
 TEST_F(Customers, TheMoodSoursUntilTheyStormOffWithoutPaying) {

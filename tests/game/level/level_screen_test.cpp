@@ -14,8 +14,6 @@ using namespace game;
 
 class LevelScreen : public LevelTest {
 protected:
-    LevelScreen() { preset("showChaozhiLibaoState", 1); }
-
     void waitForOffer() {
         waitUntil([] { return hud().isOfferShown(); }, 200);
     }
@@ -99,12 +97,44 @@ TEST_F(LevelScreen, AWonLevelIsInTheSaveAfterARestart) {
     EXPECT_EQ(TaskShop::taskAchievementBeanList.at("task_79").value, 1);
 }
 
+TEST_F(LevelScreen, AWinKeepsAStarDespiteALateFeeAndAGameClosedAtOnce) {
+    earlierRun([this] {
+        openLevel();
+        closeTheStreet();
+        hud().setEarnGolds(level().data_targetGolds, 0, 0);
+        waitUntil([] { return hud().won(); }, 200);
+        hud().setEarnGolds(-level().data_targetGolds, 0, 0);
+        waitUntil([] { return hud().isResultShown(); });
+    });
+    boot();
+    EXPECT_EQ(GameBean::getShopBean(0).level_stars[0], 1);
+}
+
+TEST_F(LevelScreen, ClosingTimeSendsCustomersAwayAndTakesBackAnOpenOffer) {
+    useHost();
+    openLevel();
+    level().data_guestMaxNum = 1000;
+    waitForOffer();
+    back();
+    back();
+    wait(1.2);
+    EXPECT_FALSE(hud().isOfferShown());
+    EXPECT_THAT(GuestManager::instance->guests(), testing::Not(testing::IsEmpty()));
+    for (const GuestControl* guest : GuestManager::instance->guests())
+        EXPECT_FALSE(guest->isSeated());
+}
+
 TEST_F(LevelScreen, DoingNothingLosesAndTheLevelCanBePlayedAgain) {
     openLevel();
     waitForResult();
     EXPECT_TRUE(showsText("关卡 1 失败"));
     EXPECT_EQ(GameBean::getShopBean(0).level_stars[0], 0);
 
+    // The pack that is offered now would outlive the level, so it bars every way out.
+    wait(1);
+    for (const char* exit : {"GameHUD.retry", "GameHUD.goToUpgrade", "GameHUD.contineGame", "GameHUD.showPause"})
+        EXPECT_FALSE(canReach(withHandler(exit))) << exit;
+    click("MarketControl.closeChaozhiLibao");
     click("GameHUD.retry");
     waitUntil([] { return GameHUD::instance && !hud().isEnd; });
     serveEverybody();
@@ -113,7 +143,6 @@ TEST_F(LevelScreen, DoingNothingLosesAndTheLevelCanBePlayedAgain) {
 
 TEST_F(LevelScreen, ATwoStarWinUnlocksNewItemsAndThePacks) {
     boot();
-    GameBean::showChaozhiLibaoState = PackState::notOffered;
     GameBean::getShopBean(0).setLevelOpenStar(3);
     openLevel(3);
     closeTheStreet();

@@ -86,6 +86,7 @@ void GameHUD::setAlert(bool isShow) {
 
 Routine GameHUD::closeRestaurant() {
     co_await endOfFrame();
+    withdrawOffer(); // still up if a pause panel was closed over it
     MusicControl::playSound(SoundName::lev_time_up);
     MusicControl::setMusicSpeed(1);
     GuestManager::instance->guestsGoOut();

@@ -43,7 +43,6 @@ void GameHUD::endActivity() {
 Routine GameHUD::showEnd() {
     isEnd = true;
     puaseGame.raise();
-    withdrawOffer();
     pause_.view_debug->hide();
     isWin = starEndNum > 0;
     useUpBoosters();
@@ -74,6 +73,9 @@ void GameHUD::endChallenge() {
 }
 
 void GameHUD::showEndPanel() {
+    // A fee paid since the level was won cannot take its last star.
+    if (isWin)
+        starEndNum = std::max(starEndNum, 1);
     end_.p_end->show();
     showShareIcon();
     MusicControl::stopMusic();
@@ -105,6 +107,8 @@ void GameHUD::countUpResult() {
 }
 
 void GameHUD::showWin() {
+    // Ahead of the animation, so that closing the game during it loses nothing.
+    showAwardsBox();
     end_.view_win->show();
     for (Animator* trumpet : {end_.osso_laba_left.get(), end_.osso_laba_right.get()}) {
         trumpet->object().show();
@@ -132,7 +136,6 @@ void GameHUD::onStarsEvent(const std::string& name) {
 }
 
 void GameHUD::onStarsShown(const std::string& /*clip*/) {
-    showAwardsBox();
     end_.view_endButton->show();
 }
 

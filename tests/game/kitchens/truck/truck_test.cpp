@@ -1,3 +1,4 @@
+#include "game/foundation/player/game_bean.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_control.h"
@@ -5,6 +6,7 @@
 #include "game/level/food/food_item_control.h"
 #include "game/level/food/place.h"
 #include "game/level/screen/game_hud.h"
+#include "game/offers/challenge/activity_mananger.h"
 #include "game/tutorials/guide_manange.h"
 #include "support/kitchen_test.h"
 
@@ -147,6 +149,17 @@ TEST_F(Truck, MeatCooksWarnsAndBurnsButNotInTheHand) {
     EXPECT_FALSE(itemOn("baconGrill/place0"));
 }
 
+TEST_F(Truck, TheFirstBurnLosesAChallengeThatForbidsIt) {
+    openKitchen();
+    const FoodItemControl& bacon = cook("baconTray", "baconGrill/place0");
+    ActivityMananger::activity_shopBean = {GameBean::getShopBean()};
+    ActivityMananger::isPlayActivityMode = true;
+    GameManager::gameType = ChallengeRule::nothingBurns;
+    waitUntil([&] { return bacon.getFoodState() == CookState::burnt; });
+    EXPECT_TRUE(GameHUD::instance->isEnd);
+    EXPECT_FALSE(GameHUD::instance->isActivityWin);
+}
+
 TEST_F(Truck, NothingBurnsWithTheNoBurnBooster) {
     openKitchen();
     PropManager::selectPropList.at(static_cast<std::size_t>(Booster::noBurn)) = true;
@@ -270,6 +283,9 @@ TEST_F(Truck, APlayerWhoDoesNothingLoses) {
     startLevel(1);
     waitUntil([] { return GameHUD::instance->isResultShown(); }, 300);
     EXPECT_FALSE(GameHUD::instance->won());
+
+    startLevel(1);
+    EXPECT_TRUE(canReach(find("baconTray"))) << "the pack offered after the loss is gone";
 }
 
 TEST_F(Truck, TheTestPlayerClearsUpAfterItselfAndWins) {
