@@ -6,7 +6,6 @@
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/interface_hub.h"
-#include "game/foundation/ui/language.h"
 #include "game/kitchens/common/kitchen_manager.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
@@ -74,9 +73,7 @@ void GameHUD::showChallengeRule() {
     pause_.b_retry->object().setGrey(true);
     if (GameManager::gameType == ChallengeRule::none)
         return;
-    const auto rule = static_cast<std::size_t>(GameManager::gameType);
-    const std::string text =
-        localized(ActivityMananger::str_targetTipe.at(rule), ActivityMananger::str_targetTipe_en.at(rule));
+    const std::string text = ActivityMananger::ruleText(static_cast<int>(GameManager::gameType));
     banner_.t_targetTips->setText(split(text, '\n').back());
     banner_.t_targetTips->object().parent()->show();
 }

@@ -148,7 +148,13 @@ private:
     // offers/challenge/game_hud_challenge.cpp
     void describeChallenge(Schema& schema);
     void showActivityEnd();
+    void reportChallengeWin();
+    void reportChallengeLoss();
     void showActivityQuit();
+    void setLevelState(int level, bool asWon, bool isQuit);
+    void closeActivityEnd();
+    void retry_activity();
+    void continueActicity();
     void quitActivity(bool isResetLevelProgress);
     void closeQuit();
 
@@ -180,6 +186,11 @@ private:
     Relive showLoseType = Relive::moreTime;
     /// The level's one offer has been made, or could not be.
     bool lookVideoState = false;
+
+    /// The challenge's quit panel was opened from a lost result, to which closing it returns.
+    bool actPanelState = false;
+    /// How often the lost result has been shown.
+    int failCount = 0;
 };
 
 } // namespace game

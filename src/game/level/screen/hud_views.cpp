@@ -68,13 +68,4 @@ void EndPanel::describe(Schema& schema) {
     schema.field("t_allEarnings", t_allEarnings);
 }
 
-void ChallengePanel::describe(Schema& schema) {
-    schema.field("p_activityEnd", p_activityEnd);
-    schema.field("i_quitTips", i_quitTips);
-    schema.field("i_endLoseTips", i_endLoseTips);
-    schema.field("b_close", b_close);
-    schema.field("b_quitActivity", b_quitActivity);
-    schema.field("b_closeQuit", b_closeQuit);
-}
-
 } // namespace game

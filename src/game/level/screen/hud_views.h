@@ -8,6 +8,8 @@
 
 namespace game {
 
+class ChallengePath;
+
 /// The strip along the top: experience, clock, takings with their stars, and the customers to come.
 struct LevelBar {
     void describe(Schema& schema);
@@ -107,9 +109,15 @@ struct ChallengePanel {
     void describe(Schema& schema);
 
     Handle<Object> p_activityEnd;
+    Handle<Animator> osso_activityEnd;
+    Handle<ChallengePath> challengePath;
     Handle<Object> i_quitTips;
     Handle<Object> i_endLoseTips;
+    /// Part of the lose tips: the price of a retry, and that leaving goes back to the first level.
+    Handle<Object> i_retryBack;
     Handle<Object> b_close;
+    Handle<Object> b_retryActivity;
+    Handle<Object> b_continueActivity;
     Handle<Object> b_quitActivity;
     Handle<Object> b_closeQuit;
 };

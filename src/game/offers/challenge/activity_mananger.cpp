@@ -1,48 +1,188 @@
+// The challenge event's tables, its saved progress and its calendar.
+
 #include "game/offers/challenge/activity_mananger.h"
 
-#include "game/foundation/audio/music_control.h"
+#include "game/foundation/data/data_files.h"
 #include "game/foundation/player/calendar.h"
 #include "game/foundation/player/game_bean.h"
-#include "game/foundation/player/saved_group.h"
+#include "game/foundation/player/shop_bean_json.h"
 #include "game/foundation/startup/framework_init.h"
+#include "game/foundation/startup/load_level.h"
+#include "game/foundation/ui/interface_hub.h"
+#include "game/foundation/ui/language.h"
+#include "game/offers/holiday/activity_sign_manager.h"
+#include "game/prelude.h"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
 
-constexpr int dayCount = 6;
+const Registered<ActivityMananger> registered{"ActivityMananger"};
+
+constexpr int lastDay = ActivityMananger::dayCount - 1;
+constexpr std::size_t levelCount = std::size_t{ActivityMananger::dayCount} * ActivityMananger::levelsPerDay;
+/// The holiday packs go on offer when this day ends.
+constexpr int lastDayWithoutPacks = 2;
+constexpr const char* prefs_awardeState = "awardeState_dwj";
+constexpr const char* setUpsFile = "Activity/setUps.json";
 
 DateTime startday() {
     return DateTime::of(2019, 6, 4);
 }
 
+TimeSpan untilEndOfDay(int day) {
+    return startday() + TimeSpan::fromDays(day + 1) - FrameworkInit::nowTime;
+}
+
+void updateTimeSpans() {
+    ActivityMananger::activityTime = untilEndOfDay(ActivityMananger::progress_index);
+    ActivityMananger::activityEndTime = untilEndOfDay(lastDay);
+    ActivityMananger::activityLibaoEndTime = ActivityMananger::activityEndTime;
+    ActivityMananger::activityLibaoBeginTime = untilEndOfDay(lastDayWithoutPacks);
+}
+
 SavedGroup progressGroup() {
     return SavedGroup()
-        .number("progress_index_dwj", ActivityMananger::progress_index, {0, dayCount - 1})
-        .number("progress_chapter_dwj", ActivityMananger::progress_chapter, {0, dayCount - 1})
-        .number("progress_level_dwj", ActivityMananger::progress_level, {0, ActivityMananger::levelsPerDay});
+        .number("progress_index_dwj", ActivityMananger::progress_index, {0, lastDay})
+        .number("progress_chapter_dwj", ActivityMananger::progress_chapter, {0, lastDay})
+        .number("progress_level_dwj", ActivityMananger::progress_level, {0, ActivityMananger::levelsPerDay})
+        .flag("isGetAwarde_dwj", ActivityMananger::isGetAwarde)
+        .flag("isJoinGame_dwj", ActivityMananger::isJoinGame);
+}
+
+void writeAwardStates() {
+    SavedJson::write(prefs_awardeState, ActivityMananger::awardeState);
+}
+
+void readProgress() {
+    progressGroup().read();
+    if (!ActivitySignManager::isSignToDay) {
+        ActivityMananger::isGetAwarde = false;
+        ActivityMananger::isJoinGame = false;
+    }
+
+    const SavedJson document = SavedJson::read(prefs_awardeState);
+    std::ranges::transform(document.elements(ActivityMananger::dayCount), ActivityMananger::awardeState.begin(),
+                           [](const SavedJson& day) { return day.state(AwardState::playing, AwardState::claimed); });
+    if (document.wasMended())
+        writeAwardStates();
+    // A damaged save must not leave a start button with no level behind it.
+    ActivityMananger::unlockAwarde();
+}
+
+RewardList readRewards(const TableRow& row) {
+    const std::vector<int> kinds = row.integers(0);
+    const std::vector<int> amounts = row.integers(1);
+    const std::vector<int> icons = row.integers(2);
+    if (amounts.size() != kinds.size() || icons.size() != kinds.size())
+        row.fail(0, "the three lists differ in length");
+
+    RewardList rewards;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const auto kind = static_cast<RewardKind>(kinds[i]);
+        if (kind < RewardKind::gold || kind > RewardKind::stopPatience)
+            row.fail(0, "a day's reward is gold, gems or a booster");
+        rewards.push_back({kind, amounts[i], icons[i]});
+    }
+    return rewards;
 }
 
 } // namespace
 
-void ActivityMananger::setActivityDate() {
-    const int day = daysBetween(startday(), FrameworkInit::nowTime);
-    if (day < 0 || day >= dayCount) {
-        isOpenActivity = EventState::closed;
-    } else if (day != progress_index) {
-        progress_index = day;
-        progress_chapter = day % static_cast<int>(GameBean::shopBeans.size());
-        progress_level = 0;
-        saveActivityData();
+void ActivityMananger::start() {
+    instance = this;
+    loadAwardeData();
+    if (!loadActivityData())
+        return;
+    readProgress();
+    isOpenActivity = EventState::open;
+    setActivityDate();
+    init();
+    if (isOpenActivity == EventState::open) {
+        isAutoShowActivityLibaoPanel = true;
+        startRoutine(cutActivityTime());
     }
 }
 
+void ActivityMananger::loadAwardeData() {
+    const TextTable table = loadTable("Activity/rewards");
+    table.requireRows(dayCount);
+    for (const TableRow& row : table)
+        dayRewards.push_back(readRewards(row));
+}
+
+bool ActivityMananger::loadActivityData() {
+    const TextTable levels = loadTable("Activity/levels");
+    levels.requireRows(levelCount);
+    levelData = LevelData(levels);
+
+    const std::string setUps = loadDataText(setUpsFile);
+    if (setUps.empty()) {
+        Log::error("ta_activityGameBean.text为Null!!!");
+        return false;
+    }
+    for (const SavedJson& record : SavedJson::bundled(setUpsFile, setUps).elements(levelCount)) {
+        const int restaurant = static_cast<int>(activity_shopBean.size()) / levelsPerDay;
+        activity_shopBean.push_back(readShopBean(record.object(), restaurant));
+    }
+    return true;
+}
+
+std::string ActivityMananger::ruleText(int rule) {
+    return localized(str_targetTipe.at(rule), str_targetTipe_en.at(rule));
+}
+
+void ActivityMananger::unlockAwarde() {
+    if (isPathWon() && getAwardeState() == AwardState::playing)
+        setAwardeState(AwardState::claimable);
+}
+
 void ActivityMananger::saveActivityData() {
+    writeAwardStates();
     progressGroup().write();
 }
 
-void ActivityMananger::showActivity() {
-    MusicControl::playSound(SoundName::ui_click);
-    p_activity->show();
+void ActivityMananger::setActivityDate() {
+    const int day = daysBetween(startday(), FrameworkInit::nowTime);
+    if (day < 0 || day > lastDay) {
+        isOpenActivity = EventState::closed;
+    } else if (day != progress_index) {
+        progress_index = day;
+        initProgress();
+    }
+}
+
+void ActivityMananger::initProgress() {
+    progress_chapter = progress_index % static_cast<int>(GameBean::shopBeans.size());
+    progress_level = 0;
+    saveActivityData();
+}
+
+Routine ActivityMananger::cutActivityTime() {
+    while (isOpenActivity == EventState::open) {
+        updateTimeSpans();
+        isEndThisChapter = activityTime < TimeSpan{};
+        if (isEndThisChapter)
+            endDay();
+        updateActivityTime.raise();
+        showTimeLeft();
+        co_await seconds(1);
+    }
+}
+
+void ActivityMananger::endDay() {
+    if (progress_index >= lastDay)
+        isOpenActivity = EventState::over;
+    if (p_activity->active())
+        closeActivity();
+    if (p_activityLevelInfor->active())
+        closeActivityLevelInfor(false);
+    // A level, even one that is only about to load, keeps its day until the player is back.
+    if (LoadLevel::isLoaded(LoadLevel::SceneName::Lobby) && !isPlayActivityMode) {
+        setActivityDate();
+        InterfaceHub::updateUI();
+    }
 }
 
 } // namespace game

@@ -5,17 +5,30 @@
 #include "engine/services/date_time.h"
 #include "game/foundation/data/level_data.h"
 #include "game/foundation/player/shop_bean.h"
+#include "game/foundation/ui/reward.h"
 #include "game/offers/event_state.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Label;
+}
+
 namespace game {
+
+class ChallengePath;
+
+/// What has become of one day's reward ("awarde").
+enum class AwardState { playing, claimable, claimed };
 
 /// The holiday challenge event ("activity manager"): each day, five prepared levels in one restaurant.
 class ActivityMananger : public engine::Component {
 public:
+    static constexpr int dayCount = 6;
     static constexpr int levelsPerDay = 5;
 
     static constexpr std::string_view prefs_isBuyLibao = "isBuyLibao_dwj";
@@ -49,6 +62,15 @@ public:
     static inline LevelData levelData;
     /// One prepared restaurant for each row of `levelData`.
     static inline std::vector<ShopBean> activity_shopBean;
+    /// By day.
+    static inline std::array<AwardState, dayCount> awardeState{};
+    // The statistics have been told of a claimed reward, and of a played level.
+    static inline bool isGetAwarde = false;
+    static inline bool isJoinGame = false;
+    /// The player gave the day's path up, and has not gone on from a won level since.
+    static inline bool gameHudState = false;
+    /// When the last level was started, by the device's clock.
+    static inline engine::DateTime challenge_time;
 
     // Time left in the day, in the event and for the holiday packs, and time until those packs begin.
     static inline engine::TimeSpan activityTime;
@@ -65,18 +87,71 @@ public:
     /// The holiday pack's panel may open by itself once.
     static inline bool isAutoShowActivityLibaoPanel = false;
 
-    /// The row of `levelData` and `activity_shopBean` that is being played.
-    static int currentRow() { return progress_chapter * levelsPerDay + progress_level; }
+    /// The row of `levelData` and `activity_shopBean` that is being played; the day's last once all are won.
+    static int currentRow() { return progress_chapter * levelsPerDay + std::min(progress_level, levelsPerDay - 1); }
+    static bool isPathWon() { return progress_level >= levelsPerDay; }
+    /// A rule's two lines in the player's language.
+    static std::string ruleText(int rule);
+    static AwardState getAwardeState() { return awardeState.at(progress_index); }
+    static void setAwardeState(AwardState state) { awardeState.at(progress_index) = state; }
+    /// Makes the day's reward claimable if it has been earned and not yet claimed.
+    static void unlockAwarde();
     /// Closes the event outside its dates, and starts the path afresh on a new day.
     static void setActivityDate();
     /// Reaches the disk with the next flush.
     static void saveActivityData();
 
+    void describe(engine::Schema& schema) override;
+
     /// Opens the challenge panel.
     void showActivity();
+    /// Opens the panel from which the next level starts, and enters the challenge mode.
+    void showActivityLevelInfor();
 
 private:
+    void start() override;
+
+    // The tables, the save and the calendar: activity_mananger.cpp
+    static void loadAwardeData();
+    /// False when there are no prepared restaurants.
+    static bool loadActivityData();
+    static void initProgress();
+    engine::Routine cutActivityTime();
+    void endDay();
+
+    // activity_mananger_panels.cpp
+    void init();
+    void showTimeLeft();
+    void showAwardeState();
+    void closeActivity();
+    void closeActivityLevelInfor(bool isButton);
+    void dismissLevelInfor() { closeActivityLevelInfor(true); }
+    void startGame();
+    void debugStartGame();
+    void getAwarde();
+
+    /// By restaurant.
+    static inline std::vector<RewardList> dayRewards;
+
     engine::Handle<engine::Object> p_activity;
+    engine::Handle<engine::Label> t_shopName;
+    engine::Handle<engine::Label> t_time;
+    engine::Handle<ChallengePath> path;
+    engine::Handle<engine::Object> trans_pointShop;
+    /// The previews' files. They are loaded on demand, or their pictures would stay in memory through every level.
+    std::vector<std::string> pb_shopList;
+    engine::Handle<engine::Object> b_start;
+    engine::Handle<engine::Object> b_getAwarde;
+    engine::Handle<engine::Object> view_claimed;
+
+    engine::Handle<engine::Object> p_activityLevelInfor;
+    engine::Handle<engine::Label> t_levelName;
+    engine::Handle<engine::Label> t_targetValue;
+    engine::Handle<engine::Label> t_targetTips;
+
+    engine::Handle<engine::Object> b_start_debug;
+    int debug_chapter = 0;
+    int debug_level = 0;
 };
 
 } // namespace game
