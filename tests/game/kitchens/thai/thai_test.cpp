@@ -1,4 +1,5 @@
 #include "game/kitchens/thai/shop6_make_food_manager.h"
+#include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/cookable.h"
 #include "game/level/food/food_plate_control.h"
@@ -210,6 +211,7 @@ class ThaiCampaign : public Thai {};
 
 TEST_F(ThaiCampaign, TheTestPlayerWinsEveryLevel) {
     expectToWinLevels(1, 40);
+    EXPECT_EQ(GameManager::guestCount, GameManager::instance->data_guestMaxNum) << "the last level has the whole menu";
 }
 
 } // namespace
