@@ -63,6 +63,10 @@ Routine Area::refillSoon() {
 Object& Area::put(Place& place, const Template& item) const {
     if (sound_)
         MusicControl::playSound(sound_);
+    return putSilently(place, item);
+}
+
+Object& Area::putSilently(Place& place, const Template& item) const {
     Object& made = place.put(item);
     if (&place == places_.front())
         firstPlaceFilled.raise(made);

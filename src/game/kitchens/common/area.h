@@ -38,6 +38,7 @@ public:
     Routine refillSoon();
     /// Puts one into the first place whatever is there, as a lesson may ask.
     Object& spawnInFirstPlace() { return put(*places_.at(0), template_); }
+    Object& spawnInFirstPlaceSilently() { return putSilently(*places_.at(0), template_); }
 
     /// Raised with each item that is put into the first place, which is where lessons point.
     Event<Object&> firstPlaceFilled;
@@ -48,6 +49,7 @@ public:
 
 private:
     Object& put(Place& place, const Template& item) const;
+    Object& putSilently(Place& place, const Template& item) const;
     int locksOpened(int placesBought, bool unlocked) const;
 
     Locks layout_;

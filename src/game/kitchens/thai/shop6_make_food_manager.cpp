@@ -38,7 +38,7 @@ void Shop6MakeFoodManager::init() {
 void Shop6MakeFoodManager::creatBoluoFanForGuide() {
     if (boluofanTemp)
         return;
-    boluofanTemp = bowls_.spawnInFirstPlace();
+    boluofanTemp = bowls_.spawnInFirstPlaceSilently();
     boluofanTemp->require<FoodPlateControl>().setState(FoodPlateControl::baseStep);
 }
 
