@@ -55,11 +55,21 @@ void Hand::drag(Vec2 start, const Move& move) {
     rest(pressSeconds);
     // Only now: picking something up may be what opens the way to its target.
     const Vec2 end = isGone(*move.to) ? start : reach(**move.to).value_or(start);
+    slideAndRelease(start, end, move.holdUntil);
+}
+
+void Hand::drag(Vec2 start, Vec2 end, const std::function<bool()>& holdUntil) {
+    engine_.press(start);
+    rest(pressSeconds);
+    slideAndRelease(start, end, holdUntil);
+}
+
+void Hand::slideAndRelease(Vec2 start, Vec2 end, const std::function<bool()>& holdUntil) {
     for (int frame = 1; frame <= slideFrames; ++frame) {
         engine_.move(mix(start, end, static_cast<float>(frame) / slideFrames));
         step();
     }
-    for (int frame = 0; move.holdUntil && !move.holdUntil() && frame < longestHoldFrames; ++frame)
+    for (int frame = 0; holdUntil && !holdUntil() && frame < longestHoldFrames; ++frame)
         step();
     engine_.release();
     rest(travelSeconds);

@@ -17,6 +17,8 @@ public:
     /// Makes the move and lets its time pass. False, at once, when the pointer cannot reach its beginning.
     bool make(const Move& move);
     void tap(engine::Vec2 point);
+    /// Drags between two points, and stays at the second until `holdUntil`, if there is one, says so.
+    void drag(engine::Vec2 start, engine::Vec2 end, const std::function<bool()>& holdUntil = {});
     void rest(float seconds);
 
     /// The seconds that have passed in its moves and rests.
@@ -24,6 +26,7 @@ public:
 
 private:
     void drag(engine::Vec2 start, const Move& move);
+    void slideAndRelease(engine::Vec2 start, engine::Vec2 end, const std::function<bool()>& holdUntil);
     void step();
 
     engine::Engine& engine_;

@@ -3,7 +3,6 @@
 #include "engine/objects/placed.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 #include "player/planner.h"
 
 #include <algorithm>
@@ -15,8 +14,6 @@ using namespace game;
 
 /// How long it takes the player to notice that there is something to do.
 constexpr float glanceSeconds = 0.2F;
-/// A spot in the sky, where a tap does nothing but turn the page of a lesson.
-constexpr Vec2 emptySpot{0, 270};
 
 } // namespace
 
@@ -30,16 +27,15 @@ void TestPlayer::play(double seconds) {
 }
 
 void TestPlayer::takeTurn(const Recipes& recipes) {
+    if (newcomer_.takeTurn())
+        return;
     if (GameHUD::instance->isOfferShown())
         declineOffer();
     else if (!GameHUD::isPaused() && !GameHUD::instance->isEnd)
         for (const Move& move : plan(recipes))
             if (hand_.make(move))
                 return;
-    if (lessons::running())
-        hand_.tap(emptySpot);
-    else
-        hand_.rest(glanceSeconds);
+    hand_.rest(glanceSeconds);
 }
 
 void TestPlayer::declineOffer() {

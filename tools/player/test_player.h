@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/hand.h"
+#include "player/newcomer.h"
 #include "player/recipes.h"
 
 namespace player {
@@ -19,6 +20,7 @@ private:
     void declineOffer();
 
     Hand hand_;
+    Newcomer newcomer_{hand_};
 };
 
 } // namespace player

@@ -31,10 +31,12 @@ constexpr auto levelSections = std::to_array<LevelSection>({
 struct ScreenSection {
     int wonLevel;
     int firstStep;
+    /// It begins only on the food truck's own screen.
+    bool isAboutTruck;
 };
 
 constexpr int hireWaiterStep = 44;
-constexpr auto screenSections = std::to_array<ScreenSection>({{0, 20}, {0, 23}, {1, 25}, {19, hireWaiterStep}});
+constexpr auto screenSections = std::to_array<ScreenSection>({{0, 20, true}, {0, 23, true}, {1, 25, false}, {19, hireWaiterStep, true}});
 
 constexpr int firstCookingStep = 5;
 constexpr int firstCoinBagStep = 14;
@@ -68,6 +70,9 @@ void skipAbandoned(int first, int last) {
 
 bool isDue(const ScreenSection& section) {
     if (step(Lesson::lobby) != section.firstStep || GameBean::getShopBean(0).level_stars.at(section.wonLevel) == 0) {
+        return false;
+    }
+    if (section.isAboutTruck && ofSelectedRestaurant() != Lesson::truck) {
         return false;
     }
     return section.firstStep != hireWaiterStep || !GameBean::getShopBean().isWaiterHaveNumMax();

@@ -74,6 +74,10 @@ bool ShopUpgradeControl::isLvMax() const {
     return game::isLvMax(*shopBean, *data);
 }
 
+bool ShopUpgradeControl::canUpgrade() const {
+    return isIdle() && !isLvMax() && isEnough(*shopBean, *data);
+}
+
 bool ShopUpgradeControl::getLockState() const {
     return game::getLockState(*shopBean, *data);
 }

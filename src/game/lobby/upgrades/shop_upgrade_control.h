@@ -27,6 +27,8 @@ public:
     int getLv() const;
     int getLvMax() const { return data->maxLevel; }
     bool isLvMax() const;
+    /// A tap on its button would buy the next level now.
+    bool canUpgrade() const;
     bool getLockState() const;
     int getUpgradeGold() const { return price().golds; }
     /// No timed upgrade is under way.

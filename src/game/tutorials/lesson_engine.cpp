@@ -1,0 +1,276 @@
+#include "game/tutorials/lesson_engine.h"
+
+#include "game/foundation/host/kv_platform.h"
+#include "game/foundation/ui/language.h"
+#include "game/tutorials/guide_manange.h"
+#include "game/tutorials/overlay/lesson_overlay.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+const Registered<LessonEngine> registered{"LessonEngine"};
+
+/// How long a step may seem impossible before its section is given up.
+constexpr float patienceSeconds = 1;
+/// No customer takes this long to come, and no dish to cook.
+constexpr float longestWaitSeconds = 40;
+constexpr float enjoySeconds = 4;
+
+bool isNamed(const StepTarget& target) {
+    return !std::holds_alternative<std::monostate>(target);
+}
+
+bool isCustomer(const StepTarget& target) {
+    const auto* name = std::get_if<LessonTarget>(&target);
+    return name != nullptr && *name == LessonTarget::orderBubble;
+}
+
+bool endsDrag(const LessonStep& step) {
+    return step.await == Await::drop || step.await == Await::hold || step.await == Await::serve;
+}
+
+bool needsHand(const LessonStep& step) {
+    return step.await == Await::tap || step.await == Await::pickUp || endsDrag(step);
+}
+
+bool isInView(const Object* object) {
+    return object != nullptr && object->shown() && canvasRect.contains(boundsOf(*object).centre());
+}
+
+const LessonStep* findStep(const LessonSection& section, int number) {
+    const auto step = std::ranges::find(section.steps, number, &LessonStep::number);
+    return step != section.steps.end() ? &*step : nullptr;
+}
+
+LessonOverlay::Touch touchAt(const LessonStep& step) {
+    if (step.await == Await::serve)
+        return LessonOverlay::Touch::everything;
+    return needsHand(step) ? LessonOverlay::Touch::whatIsLit : LessonOverlay::Touch::nothing;
+}
+
+} // namespace
+
+void LessonEngine::describe(Schema& schema) {
+    schema.handler("clickBack", this, &LessonEngine::clickBack);
+}
+
+void LessonEngine::wake() {
+    overlay_ = object().require<LessonOverlay>();
+    writeScripts();
+    object().hide();
+}
+
+void LessonEngine::onDestroy() {
+    if (section_ != nullptr)
+        GuideManange::isDoGuide = false;
+}
+
+void LessonEngine::teach(Lesson lesson, LessonScript script) {
+    scripts_[lesson] = std::move(script);
+    play(lesson);
+}
+
+int& LessonEngine::counter() const {
+    return GuideManange::counterOf(type);
+}
+
+const LessonStep* LessonEngine::stepNumbered(int number) const {
+    return findStep(*section_, number);
+}
+
+const LessonStep& LessonEngine::aimOf(const LessonStep& step) const {
+    return endsDrag(step) ? *stepNumbered(step.number - 1) : step;
+}
+
+Object* LessonEngine::find(const StepTarget& wanted) const {
+    if (const auto* fixed = std::get_if<Handle<Object>>(&wanted))
+        return fixed->get();
+    if (const auto* name = std::get_if<LessonTarget>(&wanted))
+        return target(*name);
+    const auto* lookUp = std::get_if<std::function<Object*()>>(&wanted);
+    return lookUp != nullptr ? (*lookUp)() : nullptr;
+}
+
+// Moving through a section.
+
+void LessonEngine::beginSection(Lesson lesson, Component& /*host*/) {
+    const std::vector<LessonSection>& sections = scripts_.at(lesson).sections;
+    const auto section = std::ranges::find_if(sections, [lesson](const LessonSection& candidate) {
+        return findStep(candidate, GuideManange::counterOf(lesson)) != nullptr;
+    });
+    if (section_ != nullptr || section == sections.end())
+        return;
+    type = lesson;
+    section_ = &*section;
+    GuideManange::isDoGuide = true;
+    // Up at once, though still clear, so that the player cannot walk away from under the first step.
+    object().show();
+    overlay_->setDim(false);
+    startStep();
+}
+
+void LessonEngine::nextStep(Lesson lesson) {
+    const LessonStep* left = isPlaying(lesson) ? stepNumbered(counter()) : nullptr;
+    if (left == nullptr)
+        return;
+    if (left->after)
+        left->after();
+    if (left->saves == Saves::onLeaving)
+        GuideManange::saveGuideData();
+    if (script().sendsStatistics)
+        KVPlatform::StatisticsCustomEvent(fmt::format("guide_{}", counter()));
+
+    const LessonStep* reached = stepNumbered(++counter());
+    if (reached != nullptr && reached->saves == Saves::onArrival)
+        GuideManange::saveGuideData();
+    startStep();
+}
+
+void LessonEngine::backStep(Lesson lesson) {
+    const LessonStep* step = isPlaying(lesson) ? stepNumbered(counter()) : nullptr;
+    if (step == nullptr || !endsDrag(*step))
+        return;
+    --counter();
+    startStep();
+}
+
+void LessonEngine::nextStepAfterPause(Lesson lesson) {
+    if (!isPlaying(lesson))
+        return;
+    stopRoutines();
+    shown_ = nullptr;
+    overlay_->clear();
+    overlay_->setDim(false);
+    startRoutine(endStepAfter(enjoySeconds));
+}
+
+Routine LessonEngine::endStepAfter(float pause) {
+    co_await seconds(pause);
+    nextStep(type);
+}
+
+void LessonEngine::clickBack() {
+    if (shown_ == nullptr || secondsShown_ < shown_->deafFor)
+        return;
+    if (overlay_->bubble().isTyping())
+        overlay_->bubble().finishTyping();
+    else if (shown_->await == Await::reading)
+        nextStep(type);
+}
+
+void LessonEngine::endSection() {
+    const LessonSection& section = *std::exchange(section_, nullptr);
+    shown_ = nullptr;
+    counter() = section.end;
+    GuideManange::isDoGuide = false;
+    overlay_->clear();
+    object().hide();
+    if (section.saves)
+        GuideManange::saveGuideData();
+    onSectionEnd();
+}
+
+// One step.
+
+void LessonEngine::startStep() {
+    stopRoutines();
+    shown_ = nullptr;
+    overlay_->allow(LessonOverlay::Touch::nothing);
+    if (const LessonStep* step = stepNumbered(counter()))
+        startRoutine(doGuideStep(step));
+    else
+        endSection();
+}
+
+Routine LessonEngine::doGuideStep(const LessonStep* step) {
+    // A step that follows at once replaces the picture instead, which spares the screen a flicker.
+    const float pause = script().pause + step->delay;
+    if (pause > 0)
+        overlay_->clear();
+    co_await seconds(pause);
+    if (step->before)
+        step->before();
+    if (step->await == Await::skip) {
+        nextStep(type);
+        co_return;
+    }
+
+    const bool awaitsCustomer = isCustomer(step->target) || isCustomer(step->to);
+    for (float waited = 0; !isReady(*step); waited += Time::frameSeconds) {
+        if (waited > (awaitsCustomer ? longestWaitSeconds : patienceSeconds)) {
+            endSection();
+            co_return;
+        }
+        overlay_->clear();
+        co_await nextFrame();
+    }
+
+    show(*step);
+    for (float stuck = 0; stuck < patienceSeconds; secondsShown_ += Time::frameSeconds) {
+        stuck = canGoOn(*step) ? 0 : stuck + Time::frameSeconds;
+        showFinger(*step);
+        co_await nextFrame();
+    }
+    endSection();
+}
+
+bool LessonEngine::isReady(const LessonStep& step) const {
+    const auto isThere = [this](const StepTarget& wanted) { return !isNamed(wanted) || isInView(find(wanted)); };
+    // What is being carried may be anywhere, and once it is served its customer may still want more.
+    if (endsDrag(step))
+        return isThere(aimOf(step).to);
+    return isThere(step.target) && isThere(step.to) && isThere(step.behind) && (!step.possible || step.possible());
+}
+
+bool LessonEngine::canGoOn(const LessonStep& step) const {
+    if (!isReady(step) || !allows(step))
+        return false;
+    switch (step.await) {
+    case Await::waiting: return secondsShown_ < longestWaitSeconds;
+    case Await::tap: return find(step.target)->interactable();
+    case Await::drop:
+    case Await::hold: return Pointer::isDown();
+    default: return true;
+    }
+}
+
+void LessonEngine::show(const LessonStep& step) {
+    shown_ = &step;
+    secondsShown_ = 0;
+    const LessonStep& aim = aimOf(step);
+    overlay_->setDim(step.dim);
+    overlay_->allow(touchAt(step));
+    overlay_->light(find(aim.target), {find(aim.behind), endsDrag(step) ? find(aim.to) : nullptr});
+
+    LessonFinger& finger = overlay_->finger();
+    if (!endsDrag(step))
+        finger.aim(step.finger != FingerShows::never ? find(step.target) : nullptr, find(step.to), step.mirrored);
+
+    SpeechBubble& bubble = overlay_->bubble();
+    if (step.bubble)
+        bubble.prefer(*step.bubble);
+    if (step.text == LessonStep::noText) {
+        bubble.object().hide();
+        return;
+    }
+    if (step.text != LessonStep::sameText) {
+        const auto& [chinese, english] = script().texts.at(static_cast<std::size_t>(step.text));
+        bubble.say(localized(chinese, english), script().pelloraStays || &step == &section_->steps.front(),
+                   step.await == Await::reading);
+    }
+    if (!endsDrag(step))
+        overlay_->placeBubble();
+}
+
+void LessonEngine::showFinger(const LessonStep& step) {
+    LessonFinger& finger = overlay_->finger();
+    const bool isDue = needsHand(step) && (step.text < 0 || !overlay_->bubble().isTyping());
+    if (endsDrag(step) && !Pointer::isDown())
+        finger.object().hide();
+    else if (isDue || step.finger == FingerShows::atOnce)
+        finger.show(step.await == Await::hold);
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/tutorials/lesson_component.h"
+#include "game/tutorials/lesson_script.h"
+
+namespace game {
+
+class LessonOverlay;
+
+/// Plays lesson scripts on the overlay of its object. It never traps the player: a step waits for targets that are
+/// still to come, and a section whose step cannot be done ends as if it had been finished.
+class LessonEngine : public LessonComponent {
+public:
+    void describe(Schema& schema) override;
+
+    void beginSection(Lesson lesson, Component& host) override;
+    void nextStep(Lesson lesson) override;
+    void backStep(Lesson lesson) override;
+    void nextStepAfterPause(Lesson lesson) override;
+    /// A tap on the overlay.
+    void clickBack();
+
+protected:
+    /// Calls teach() for each of its scripts. The scene's fields are set by then.
+    virtual void writeScripts() = 0;
+    void teach(Lesson lesson, LessonScript script);
+
+    /// Whether the game still lets the player do a step whose targets are all there.
+    virtual bool allows(const LessonStep& /*step*/) const { return true; }
+    /// A section is over, whether it was finished or cut short.
+    virtual void onSectionEnd() {}
+
+    Object* find(const StepTarget& wanted) const;
+
+private:
+    void wake() override;
+    void onDestroy() override;
+
+    bool isPlaying(Lesson lesson) const { return section_ != nullptr && lesson == type; }
+    const LessonScript& script() const { return scripts_.at(type); }
+    int& counter() const;
+    const LessonStep* stepNumbered(int number) const;
+    /// The step that names the targets: a drag's second step takes those of its first.
+    const LessonStep& aimOf(const LessonStep& step) const;
+
+    void startStep();
+    Routine doGuideStep(const LessonStep* step);
+    Routine endStepAfter(float pause);
+    bool isReady(const LessonStep& step) const;
+    bool canGoOn(const LessonStep& step) const;
+    void show(const LessonStep& step);
+    void showFinger(const LessonStep& step);
+    void endSection();
+
+    Handle<LessonOverlay> overlay_;
+    std::map<Lesson, LessonScript> scripts_;
+    /// The script that is being played, or was played last.
+    Lesson type = Lesson::lobby;
+    const LessonSection* section_ = nullptr;
+    /// The step on the screen; none between two steps.
+    const LessonStep* shown_ = nullptr;
+    float secondsShown_ = 0;
+};
+
+} // namespace game

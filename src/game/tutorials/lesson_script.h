@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "game/tutorials/lesson_hooks.h"
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <variant>
+
+namespace game {
+
+/// Something that a step lights up: nothing, an object of the scene, one that a hook hands over, or one to look up.
+using StepTarget = std::variant<std::monostate, Handle<Object>, LessonTarget, std::function<Object*()>>;
+
+/// What a step waits for. A hook ends each of them but `reading` and `skip`.
+enum class Await {
+    /// A tap anywhere, once the text is complete.
+    reading,
+    /// A tap on the target.
+    tap,
+    /// Something that happens by itself; the player can touch nothing.
+    waiting,
+    /// A press on the target, while the finger shows the way to `to`.
+    pickUp,
+    /// The end of the drag that the step before began, whose target and `to` it takes over.
+    drop,
+    /// The same for something that is to be held over `to`.
+    hold,
+    /// The same for a dish on its way to a customer: the mask lets the pointer through.
+    serve,
+    /// Nothing: the step ends at once.
+    skip,
+};
+
+/// When the finger appears. As usual, that is when the text is complete, and never at a `reading` or `waiting` step.
+enum class FingerShows { asUsual, atOnce, never };
+
+/// When a step in the middle of a section saves the counters.
+enum class Saves { never, onArrival, onLeaving };
+
+/// All that the screen shows at one step; nothing but the bubble's place is left over from the step before.
+struct LessonStep {
+    static constexpr int noText = -1;
+    /// The bubble stays as the step before left it.
+    static constexpr int sameText = -2;
+    static constexpr float throughout = std::numeric_limits<float>::infinity();
+
+    int number = 0;
+    Await await = Await::read;
+    int text = noText;
+    StepTarget target{};
+    StepTarget to{};
+    /// Lit as well, beneath the target.
+    StepTarget behind{};
+    /// Where the bubble would like to be. It gives way to the targets and the finger.
+    std::optional<Vec2> bubble{};
+    bool dim = true;
+    FingerShows finger = FingerShows::asUsual;
+    bool mirrored = false;
+    /// Seconds before the step appears, beyond the script's pause.
+    float delay = 0;
+    /// Seconds for which a tap does not hurry the text.
+    float deafFor = 0;
+    Saves saves = Saves::never;
+    /// Runs before the targets are looked for, each time the step is set up.
+    std::function<void()> before{};
+    /// Runs when the step has been done.
+    std::function<void()> after{};
+    /// Whether the player can do what is asked, if having the targets is not enough.
+    std::function<bool()> possible{};
+};
+
+/// A run of steps that is played in one go.
+struct LessonSection {
+    /// The counter's value once it is through.
+    int end = 0;
+    std::vector<LessonStep> steps;
+    bool saves = true;
+};
+
+struct LessonText {
+    const char* chinese;
+    const char* english;
+};
+
+/// One lesson or tip: its texts, its steps, and the few ways in which lessons differ.
+struct LessonScript {
+    std::vector<LessonText> texts;
+    std::vector<LessonSection> sections;
+    /// Seconds between two steps.
+    float pause = 0;
+    /// Pellora stands beside every text, not only the first of a section.
+    bool pelloraStays = false;
+    bool sendsStatistics = false;
+};
+
+} // namespace game

@@ -1,0 +1,173 @@
+#include "game/kitchens/common/kitchen_manager.h"
+#include "game/level/food/drinks_manager.h"
+#include "game/tutorials/restaurant_lesson.h"
+
+namespace game {
+namespace {
+
+using enum Await;
+using enum LessonTarget;
+
+const std::vector<LessonText> talks = {
+    /* 0 */ {"这是您的第一位客人，满足客人提出的需求，便可以获得相应的回报。", "Here's your first customer. Meet customer's needs to gain your earnings."},
+    /* 1 */ {"点击这里，放置面包。", "Tap here to place the hamburger."},
+    /* 2 */ {"点击培根进行制作。", "Tap on the bacon to make it."},
+    /* 3 */ {"请耐心等待，培根即将煎熟。", "Please wait patiently. The bacon is about to be done."},
+    /* 4 */ {"拖动培根，将培根放置在面包上。", "Drag the bacon to the plate."},
+    /* 5 */ {"您的菜制作好了，现在拖动它到客人处，进行上菜。", "Your food is ready. Drag it to your customer."},
+    /* 6 */ {"别忘了收钱哦！", "Don't forget to collect money."},
+    /* 7 */ {"这位客人想要一杯饮料，饮料机会自动制作饮料。", "This customer needs a cup of juice. You can use the automatic juice dispenser to make it."},
+    /* 8 */ {"请等待饮料自动填满。", "Please wait for the juice to fill up automatically."},
+    /* 9 */ {"杯子满了，拖动杯子到客人处进行售卖吧！", "The cup is full. Drag it to your customer."},
+    /* 10 */ {"请等待客人到来", "Please wait for a customer to come."},
+    /* 11 */ {"恭喜你解锁了煎鸡排，我们现在就去制作吧！", "Congratulations! You have unlocked the fried chicken. Let's make it now."},
+    /* 12 */ {"请耐心等待鸡排煎熟。", "Please wait for the fried chicken patiently."},
+    /* 13 */ {"恭喜你解锁了第一个配料，沙拉酱，请点击培根开始制作。", "Congratulations! You have unlocked the first ingredient, salad. Tap on the bacon to start making."},
+    /* 14 */ {"恭喜你解锁了番茄酱，番茄酱和鸡排搭配可以一同出售。", "Congratulations! You have unlocked the ketchup which is perfect for matching the fried chicken."},
+    /* 15 */ {"恭喜你解锁了西蓝花，西蓝花可以和鸡排搭配哦！", "Congratulations! You have unlocked the broccoli which can be sold together with the fried chicken."},
+    /* 16 */ {"太棒了，你现在拥有了一台爆米花机，点击机器开始制作吧。", "Great! You have owned a popcorn machine. Tap here to make popcorns now."},
+};
+
+const std::vector<LessonText> talksOther = {
+    /* 0 */ {"糊掉的食物需要扔掉才行", "Burnt food has to go in the bin."},
+    /* 1 */ {"要收到钱客人才会来", "Collect your money, or no new customers will come."},
+};
+
+constexpr Vec2 newsPlace{0, 27.5F};
+
+/// The food truck's lesson, and its two tips on burnt food and on money left lying.
+class GuideShop1 : public RestaurantLesson {
+public:
+    void describe(Schema& schema) override;
+
+private:
+    void writeScripts() override;
+    void onSectionEnd() override;
+
+    LessonSection firstCustomers() const;
+    LessonSection secondFood() const;
+    LessonSection salad() const;
+    static LessonSection newTopping(int number, int text, const Handle<Object>& topping);
+    LessonSection popcorn() const;
+    LessonSection burntTip() const;
+    LessonSection goldTip() const;
+
+    Handle<Object> guide_drinkM; // the drink machine
+    Handle<Object> trans_hezi; // the boxes
+    Handle<Object> trans_mianbao; // the bread
+    Handle<Object> trans_kaojipai; // the raw meatballs
+    Handle<Object> trans_peigenluo; // the raw bacon
+    Handle<Object> trans_shala; // the salad
+    Handle<Object> trans_fanqie; // the ketchup
+    Handle<Object> trans_xilanhua; // the broccoli
+    Handle<Object> trans_baomihua; // the popcorn machine
+    Handle<Object> trans_rubbish; // the bin
+    Handle<Object> trans_goldViwe; // where the coin bags lie
+};
+
+const Registered<GuideShop1> registered{"GuideShop1"};
+
+void GuideShop1::describe(Schema& schema) {
+    RestaurantLesson::describe(schema);
+    schema.field("guide_drinkM", guide_drinkM);
+    schema.field("trans_hezi", trans_hezi);
+    schema.field("trans_mianbao", trans_mianbao);
+    schema.field("trans_kaojipai", trans_kaojipai);
+    schema.field("trans_peigenluo", trans_peigenluo);
+    schema.field("trans_shala", trans_shala);
+    schema.field("trans_fanqie", trans_fanqie);
+    schema.field("trans_xilanhua", trans_xilanhua);
+    schema.field("trans_baomihua", trans_baomihua);
+    schema.field("trans_rubbish", trans_rubbish);
+    schema.field("trans_goldViwe", trans_goldViwe);
+}
+
+void GuideShop1::writeScripts() {
+    teach(Lesson::truck, {.texts = talks,
+                          .sections = {firstCustomers(), secondFood(), salad(), newTopping(42, 14, trans_fanqie),
+                                       newTopping(43, 15, trans_xilanhua), popcorn()},
+                          .pelloraStays = true,
+                          .sendsStatistics = true});
+    teach(Lesson::burntTip, {.texts = talksOther, .sections = {burntTip()}, .pelloraStays = true});
+    teach(Lesson::goldTip, {.texts = talksOther, .sections = {goldTip()}, .pelloraStays = true});
+}
+
+void GuideShop1::onSectionEnd() {
+    KitchenManager::current->showGuideCamera(false);
+    // The first section holds the cups back, and may have been cut short before it asked for them.
+    DrinksManager::instance->createDrinks();
+}
+
+// clang-format off
+LessonSection GuideShop1::firstCustomers() const {
+    return {.end = 20, .steps = {
+        {.number = 5, .await = waiting, .dim = false},
+        {.number = 6, .await = reading, .text = 0, .target = orderBubble, .bubble = Vec2{300, 40}},
+        {.number = 7, .await = tap, .text = 1, .target = trans_mianbao},
+        {.number = 8, .await = tap, .text = 2, .target = trans_peigenluo},
+        {.number = 9, .await = waiting, .text = 3, .target = bacon, .deafFor = LessonStep::throughout},
+        {.number = 10, .await = pickUp, .text = 4, .target = bacon, .to = breadPlate},
+        {.number = 11, .await = drop},
+        {.number = 12, .await = pickUp, .text = 5, .target = breadPlate, .to = orderBubble, .finger = FingerShows::atOnce},
+        {.number = 13, .await = serve, .dim = false},
+        {.number = 14, .await = tap, .text = 6, .target = coinBag, .mirrored = true, .deafFor = 1},
+        {.number = 15, .await = waiting, .dim = false},
+        {.number = 16, .await = reading, .text = 7, .after = [] { DrinksManager::instance->createDrinks(); }},
+        {.number = 17, .await = waiting, .text = 8, .target = drink, .behind = guide_drinkM, .deafFor = LessonStep::throughout},
+        {.number = 18, .await = pickUp, .text = 9, .target = drink, .to = orderBubble, .deafFor = LessonStep::throughout},
+        {.number = 19, .await = serve, .dim = false},
+    }};
+}
+
+LessonSection GuideShop1::secondFood() const {
+    return {.end = 39, .steps = {
+        {.number = 31, .await = skip},
+        {.number = 32, .await = tap, .text = 11, .target = trans_hezi, .saves = Saves::onLeaving},
+        {.number = 33, .await = tap, .target = trans_kaojipai, .saves = Saves::onLeaving},
+        {.number = 34, .await = waiting, .text = 12, .target = meatballs, .deafFor = LessonStep::throughout,
+         .saves = Saves::onLeaving},
+        {.number = 35, .await = pickUp, .target = meatballs, .to = meatballBox, .saves = Saves::onLeaving},
+        {.number = 36, .await = drop, .saves = Saves::onLeaving},
+        {.number = 37, .await = pickUp, .target = meatballBox, .to = orderBubble, .saves = Saves::onLeaving},
+        {.number = 38, .await = serve},
+    }};
+}
+
+LessonSection GuideShop1::salad() const {
+    return {.end = 42, .steps = {
+        {.number = 39, .await = tap, .text = 13, .target = trans_mianbao, .bubble = newsPlace,
+         .deafFor = LessonStep::throughout, .saves = Saves::onLeaving},
+        {.number = 40, .await = pickUp, .text = LessonStep::sameText, .target = trans_shala, .to = breadPlate,
+         .bubble = Vec2{-130, 0}, .deafFor = LessonStep::throughout, .saves = Saves::onLeaving},
+        {.number = 41, .await = drop},
+    }};
+}
+
+LessonSection GuideShop1::newTopping(int number, int text, const Handle<Object>& topping) {
+    return {.end = number + 1, .steps = {
+        {.number = number, .await = reading, .text = text, .target = topping, .bubble = newsPlace, .finger = FingerShows::atOnce},
+    }};
+}
+
+LessonSection GuideShop1::popcorn() const {
+    return {.end = 47, .steps = {
+        {.number = 46, .await = tap, .text = 16, .target = trans_baomihua, .bubble = newsPlace},
+    }};
+}
+
+LessonSection GuideShop1::burntTip() const {
+    return {.end = 2, .steps = {
+        {.number = 0, .await = pickUp, .text = 0, .target = burntFood, .to = trans_rubbish},
+        {.number = 1, .await = drop, .text = LessonStep::sameText, .saves = Saves::onArrival},
+    }};
+}
+
+LessonSection GuideShop1::goldTip() const {
+    return {.end = 1, .steps = {
+        {.number = 0, .await = tap, .text = 1, .target = trans_goldViwe, .bubble = Vec2{150, -170}, .finger = FingerShows::never},
+    }};
+}
+// clang-format on
+
+} // namespace
+} // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// Pellora and her speech bubble, whose text types itself out.
+class SpeechBubble : public Component {
+public:
+    void describe(Schema& schema) override;
+
+    /// Shows the bubble and starts typing. With `asksForTap` an arrow follows the complete text.
+    void say(const std::string& text, bool withPellora, bool asksForTap);
+    bool isTyping() const { return typing_.running(); }
+    void finishTyping();
+
+    void prefer(Vec2 place) { preferred_ = place; }
+    /// Moves to the place nearest to the preferred one at which it covers none of these areas.
+    void keepClearOf(const std::vector<Rect>& areas);
+
+private:
+    Routine talkStrAction();
+    void fitText();
+    /// What the bubble and Pellora take up, around the bubble's centre.
+    std::vector<Rect> parts() const;
+
+    Handle<Label> t_talk;
+    Handle<Animator> i_pic;
+    Handle<Object> tail;
+    Handle<Object> arrow;
+    /// Seconds a character.
+    float talkSpeed = 0.05F;
+
+    std::u32string str_talk;
+    RoutineHandle typing_;
+    bool asksForTap_ = false;
+    Vec2 preferred_;
+};
+
+} // namespace game

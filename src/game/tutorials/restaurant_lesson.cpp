@@ -1,0 +1,19 @@
+#include "game/tutorials/restaurant_lesson.h"
+
+#include "game/level/customers/guest_control.h"
+#include "game/level/food/food_plate_control.h"
+#include "game/level/screen/game_hud.h"
+
+namespace game {
+
+bool RestaurantLesson::allows(const LessonStep& step) const {
+    if (GameHUD::instance && GameHUD::instance->isEnd)
+        return false;
+    if (step.await != Await::pickUp)
+        return true;
+    const auto* guest = find(step.to)->getAbove<GuestControl>();
+    const auto* dish = find(step.target)->get<FoodPlateControl>();
+    return guest == nullptr || dish == nullptr || guest->isMatch(*dish);
+}
+
+} // namespace game

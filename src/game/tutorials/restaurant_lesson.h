@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/tutorials/lesson_engine.h"
+
+namespace game {
+
+/// A lesson that is played inside a level. It gives up when the level ends or its customer would refuse the dish.
+class RestaurantLesson : public LessonEngine {
+protected:
+    bool allows(const LessonStep& step) const override;
+};
+
+} // namespace game
