@@ -2,7 +2,6 @@
 
 #include "game/kitchens/common/kitchen_manager.h"
 #include "game/level/counter/rubbish_control.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 
@@ -11,7 +10,7 @@ namespace player {
 using namespace game;
 
 Object& kitchen() {
-    return lessons::running() ? Scenes::root() : KitchenManager::current->object();
+    return KitchenManager::current->object();
 }
 
 Object& named(std::string_view path) {

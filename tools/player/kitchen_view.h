@@ -4,8 +4,7 @@
 
 namespace player {
 
-/// The object of the kitchen manager, below which a scene keeps all that is cooked with. During a lesson, which lifts
-/// things out of it, this is the whole stage.
+/// The object of the kitchen manager, below which a scene keeps all that is cooked with.
 Object& kitchen();
 
 /// The kitchen's object of this name, shown or not. Throws when there is none.

@@ -244,10 +244,13 @@ void LessonEngine::show(const LessonStep& step) {
     overlay_->allow(touchAt(step));
     overlay_->light(find(aim.target), {find(aim.behind), endsDrag(step) ? find(aim.to) : nullptr});
 
-    LessonFinger& finger = overlay_->finger();
+    Object* pointedAt = step.finger != FingerShows::never ? find(step.target) : nullptr;
     if (!endsDrag(step))
-        finger.aim(step.finger != FingerShows::never ? find(step.target) : nullptr, find(step.to), step.mirrored);
+        overlay_->finger().aim(pointedAt, find(step.to), step.mirrored);
+    showText(step);
+}
 
+void LessonEngine::showText(const LessonStep& step) {
     SpeechBubble& bubble = overlay_->bubble();
     if (step.bubble)
         bubble.prefer(*step.bubble);
@@ -260,8 +263,9 @@ void LessonEngine::show(const LessonStep& step) {
         bubble.say(localized(chinese, english), script().pelloraStays || &step == &section_->steps.front(),
                    step.await == Await::reading);
     }
+    const Object* order = target(LessonTarget::orderBubble);
     if (!endsDrag(step))
-        overlay_->placeBubble();
+        overlay_->placeBubble(order != nullptr ? order->parent() : nullptr);
 }
 
 void LessonEngine::showFinger(const LessonStep& step) {

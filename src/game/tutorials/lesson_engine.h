@@ -49,6 +49,7 @@ private:
     bool isReady(const LessonStep& step) const;
     bool canGoOn(const LessonStep& step) const;
     void show(const LessonStep& step);
+    void showText(const LessonStep& step);
     void showFinger(const LessonStep& step);
     void endSection();
 

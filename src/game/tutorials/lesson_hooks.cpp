@@ -36,7 +36,8 @@ struct ScreenSection {
 };
 
 constexpr int hireWaiterStep = 44;
-constexpr auto screenSections = std::to_array<ScreenSection>({{0, 20, true}, {0, 23, true}, {1, 25, false}, {19, hireWaiterStep, true}});
+constexpr auto screenSections =
+    std::to_array<ScreenSection>({{0, 20, true}, {0, 23, true}, {1, 25, false}, {19, hireWaiterStep, true}});
 
 constexpr int firstCookingStep = 5;
 constexpr int firstCoinBagStep = 14;

@@ -47,7 +47,7 @@ struct LessonStep {
     static constexpr float throughout = std::numeric_limits<float>::infinity();
 
     int number = 0;
-    Await await = Await::read;
+    Await await = Await::reading;
     int text = noText;
     StepTarget target{};
     StepTarget to{};

@@ -13,19 +13,35 @@ using enum LessonTarget;
 using Screen = ShopInforControl;
 
 const std::vector<LessonText> talks = {
-    /* 0 */ {"终于等到你啦！我是Pellora，从这一刻起，你将作为一名厨师开始你的美食生涯。", "Welcome to Marmaloo. I'm Pellora. From now on, you'll start your gourmet journey as a super chef."},
-    /* 1 */ {"鉴于你是新手，我们就从简单的餐车开始，请点击这里进入游戏。", "As a beginner, we'd better start from the easy food truck. Tap here to play."},
-    /* 2 */ {"欢迎来到店铺界面，我们在这里可对店铺进行各种操作。", "Welcome to the restaurant interface. You can enjoy all kinds of restaurant operations."},
+    /* 0 */ {"终于等到你啦！我是Pellora，从这一刻起，你将作为一名厨师开始你的美食生涯。",
+             "Welcome to Marmaloo. I'm Pellora. From now on, you'll start your gourmet journey as a super chef."},
+    /* 1 */
+    {"鉴于你是新手，我们就从简单的餐车开始，请点击这里进入游戏。",
+     "As a beginner, we'd better start from the easy food truck. Tap here to play."},
+    /* 2 */
+    {"欢迎来到店铺界面，我们在这里可对店铺进行各种操作。",
+     "Welcome to the restaurant interface. You can enjoy all kinds of restaurant operations."},
     /* 3 */ {"点击这里，开始第一关的游戏。", "Tap here to start level 1."},
-    /* 4 */ {"太棒了，恭喜你赚到了第一桶金，那么我们开始升级店铺吧！", "Congratulations! You have earned your first bucket of gold. Now let's upgrade the restaurants."},
-    /* 5 */ {"完成店铺的任务，可获得丰富的奖励哦，点击这里。", "Rich rewards will be offered after completing the restaurant tasks .Tap here."},
+    /* 4 */
+    {"太棒了，恭喜你赚到了第一桶金，那么我们开始升级店铺吧！",
+     "Congratulations! You have earned your first bucket of gold. Now let's upgrade the restaurants."},
+    /* 5 */
+    {"完成店铺的任务，可获得丰富的奖励哦，点击这里。",
+     "Rich rewards will be offered after completing the restaurant tasks .Tap here."},
     /* 6 */ {"领取已经完成任务的奖励吧。", "Pick rewards after completing the tasks."},
     /* 7 */ {"现在，我们去升级店铺装饰吧，点击这里进入。", "Now let's upgrade the interior items. Tap here to start."},
-    /* 8 */ {"终于可以雇佣侍者了，点击这里进入侍者界面。", "You can hire waiters now. Tap here to enter the waiter interface."},
-    /* 9 */ {"侍者可提升店铺挂机营收，点击这里雇佣侍者。", "Waiters can help to raise earnings when hanging. Tap here to hire waiters."},
+    /* 8 */
+    {"终于可以雇佣侍者了，点击这里进入侍者界面。", "You can hire waiters now. Tap here to enter the waiter interface."},
+    /* 9 */
+    {"侍者可提升店铺挂机营收，点击这里雇佣侍者。",
+     "Waiters can help to raise earnings when hanging. Tap here to hire waiters."},
     /* 10 */ {"点击这里，用金币升级饮料机。", "Tap here to upgrade the juice dispenser with your coins."},
-    /* 11 */ {"现在，我们就去体验下升级后的变化吧，点击这里开始。", "Now let's experience the new changes after upgrading. Tap here to start."},
-    /* 12 */ {"升级店铺装饰，可带来很多好处，点击这里进行升级。", "Upgrade the interior items will make it more enjoyable. Tap here to upgrade."},
+    /* 11 */
+    {"现在，我们就去体验下升级后的变化吧，点击这里开始。",
+     "Now let's experience the new changes after upgrading. Tap here to start."},
+    /* 12 */
+    {"升级店铺装饰，可带来很多好处，点击这里进行升级。",
+     "Upgrade the interior items will make it more enjoyable. Tap here to upgrade."},
 };
 
 constexpr float pauseSeconds = 0.45F;

@@ -9,23 +9,36 @@ using enum Await;
 using enum LessonTarget;
 
 const std::vector<LessonText> talks = {
-    /* 0 */ {"这是您的第一位客人，满足客人提出的需求，便可以获得相应的回报。", "Here's your first customer. Meet customer's needs to gain your earnings."},
+    /* 0 */ {"这是您的第一位客人，满足客人提出的需求，便可以获得相应的回报。",
+             "Here's your first customer. Meet customer's needs to gain your earnings."},
     /* 1 */ {"点击这里，放置面包。", "Tap here to place the hamburger."},
     /* 2 */ {"点击培根进行制作。", "Tap on the bacon to make it."},
     /* 3 */ {"请耐心等待，培根即将煎熟。", "Please wait patiently. The bacon is about to be done."},
     /* 4 */ {"拖动培根，将培根放置在面包上。", "Drag the bacon to the plate."},
     /* 5 */ {"您的菜制作好了，现在拖动它到客人处，进行上菜。", "Your food is ready. Drag it to your customer."},
     /* 6 */ {"别忘了收钱哦！", "Don't forget to collect money."},
-    /* 7 */ {"这位客人想要一杯饮料，饮料机会自动制作饮料。", "This customer needs a cup of juice. You can use the automatic juice dispenser to make it."},
+    /* 7 */
+    {"这位客人想要一杯饮料，饮料机会自动制作饮料。",
+     "This customer needs a cup of juice. You can use the automatic juice dispenser to make it."},
     /* 8 */ {"请等待饮料自动填满。", "Please wait for the juice to fill up automatically."},
     /* 9 */ {"杯子满了，拖动杯子到客人处进行售卖吧！", "The cup is full. Drag it to your customer."},
     /* 10 */ {"请等待客人到来", "Please wait for a customer to come."},
-    /* 11 */ {"恭喜你解锁了煎鸡排，我们现在就去制作吧！", "Congratulations! You have unlocked the fried chicken. Let's make it now."},
+    /* 11 */
+    {"恭喜你解锁了煎鸡排，我们现在就去制作吧！",
+     "Congratulations! You have unlocked the fried chicken. Let's make it now."},
     /* 12 */ {"请耐心等待鸡排煎熟。", "Please wait for the fried chicken patiently."},
-    /* 13 */ {"恭喜你解锁了第一个配料，沙拉酱，请点击培根开始制作。", "Congratulations! You have unlocked the first ingredient, salad. Tap on the bacon to start making."},
-    /* 14 */ {"恭喜你解锁了番茄酱，番茄酱和鸡排搭配可以一同出售。", "Congratulations! You have unlocked the ketchup which is perfect for matching the fried chicken."},
-    /* 15 */ {"恭喜你解锁了西蓝花，西蓝花可以和鸡排搭配哦！", "Congratulations! You have unlocked the broccoli which can be sold together with the fried chicken."},
-    /* 16 */ {"太棒了，你现在拥有了一台爆米花机，点击机器开始制作吧。", "Great! You have owned a popcorn machine. Tap here to make popcorns now."},
+    /* 13 */
+    {"恭喜你解锁了第一个配料，沙拉酱，请点击培根开始制作。",
+     "Congratulations! You have unlocked the first ingredient, salad. Tap on the bacon to start making."},
+    /* 14 */
+    {"恭喜你解锁了番茄酱，番茄酱和鸡排搭配可以一同出售。",
+     "Congratulations! You have unlocked the ketchup which is perfect for matching the fried chicken."},
+    /* 15 */
+    {"恭喜你解锁了西蓝花，西蓝花可以和鸡排搭配哦！",
+     "Congratulations! You have unlocked the broccoli which can be sold together with the fried chicken."},
+    /* 16 */
+    {"太棒了，你现在拥有了一台爆米花机，点击机器开始制作吧。",
+     "Great! You have owned a popcorn machine. Tap here to make popcorns now."},
 };
 
 const std::vector<LessonText> talksOther = {
@@ -33,6 +46,7 @@ const std::vector<LessonText> talksOther = {
     /* 1 */ {"要收到钱客人才会来", "Collect your money, or no new customers will come."},
 };
 
+constexpr Vec2 besideCustomer{420, 120};
 constexpr Vec2 newsPlace{0, 27.5F};
 
 /// The food truck's lesson, and its two tips on burnt food and on money left lying.
@@ -52,17 +66,17 @@ private:
     LessonSection burntTip() const;
     LessonSection goldTip() const;
 
-    Handle<Object> guide_drinkM; // the drink machine
-    Handle<Object> trans_hezi; // the boxes
-    Handle<Object> trans_mianbao; // the bread
-    Handle<Object> trans_kaojipai; // the raw meatballs
+    Handle<Object> guide_drinkM;    // the drink machine
+    Handle<Object> trans_hezi;      // the boxes
+    Handle<Object> trans_mianbao;   // the bread
+    Handle<Object> trans_kaojipai;  // the raw meatballs
     Handle<Object> trans_peigenluo; // the raw bacon
-    Handle<Object> trans_shala; // the salad
-    Handle<Object> trans_fanqie; // the ketchup
-    Handle<Object> trans_xilanhua; // the broccoli
-    Handle<Object> trans_baomihua; // the popcorn machine
-    Handle<Object> trans_rubbish; // the bin
-    Handle<Object> trans_goldViwe; // where the coin bags lie
+    Handle<Object> trans_shala;     // the salad
+    Handle<Object> trans_fanqie;    // the ketchup
+    Handle<Object> trans_xilanhua;  // the broccoli
+    Handle<Object> trans_baomihua;  // the popcorn machine
+    Handle<Object> trans_rubbish;   // the bin
+    Handle<Object> trans_goldViwe;  // where the coin bags lie
 };
 
 const Registered<GuideShop1> registered{"GuideShop1"};
@@ -122,7 +136,7 @@ LessonSection GuideShop1::firstCustomers() const {
 LessonSection GuideShop1::secondFood() const {
     return {.end = 39, .steps = {
         {.number = 31, .await = skip},
-        {.number = 32, .await = tap, .text = 11, .target = trans_hezi, .saves = Saves::onLeaving},
+        {.number = 32, .await = tap, .text = 11, .target = trans_hezi, .bubble = besideCustomer, .saves = Saves::onLeaving},
         {.number = 33, .await = tap, .target = trans_kaojipai, .saves = Saves::onLeaving},
         {.number = 34, .await = waiting, .text = 12, .target = meatballs, .deafFor = LessonStep::throughout,
          .saves = Saves::onLeaving},

@@ -9,14 +9,20 @@ using enum LessonTarget;
 using Kitchen = Shop2MakeFoodManager;
 
 const std::vector<LessonText> talks = {
-    /* 0 */ {"欢迎来到巴西风情烤肉店，我们现在就开始烤肉吧！", "Welcome to the Brazil Barbecue Shop. Let's start the barbecue now. "},
+    /* 0 */ {"欢迎来到巴西风情烤肉店，我们现在就开始烤肉吧！",
+             "Welcome to the Brazil Barbecue Shop. Let's start the barbecue now. "},
     /* 1 */ {"请点击这里，放置烤肉餐盘。", "Tap here to place the barbecue plates."},
     /* 2 */ {"点击牛肉串，开始肉串烤制。", "Tap on the beef kebabs to grill."},
-    /* 3 */ {"拖动烤肉酱到餐盘上，搭配牛肉串一同出售。", "Drag the barbecue sauce to the plate. Sold together with the beef kebabs."},
-    /* 4 */ {"炸薯条机已经解锁，我们现在可以开始制作薯条了。", "The deep fryer has been unlocked. Let's make fries now."},
+    /* 3 */
+    {"拖动烤肉酱到餐盘上，搭配牛肉串一同出售。",
+     "Drag the barbecue sauce to the plate. Sold together with the beef kebabs."},
+    /* 4 */
+    {"炸薯条机已经解锁，我们现在可以开始制作薯条了。", "The deep fryer has been unlocked. Let's make fries now."},
     /* 5 */ {"点击炸薯条机，开始薯条制作。", "Tap on the deep fryer to make fries."},
     /* 6 */ {"请耐心等待薯条制作完成。", "Please wait patiently for the fries to be done."},
-    /* 7 */ {"点击薯条机，收取薯条，如果不点击，薯条会炸糊哦！", "Tap on the deep fryer to collect fries. If not, the fries will be burnt."},
+    /* 7 */
+    {"点击薯条机，收取薯条，如果不点击，薯条会炸糊哦！",
+     "Tap on the deep fryer to collect fries. If not, the fries will be burnt."},
 };
 
 StepTarget inKitchen(Handle<Object> Kitchen::*station) {
@@ -47,7 +53,9 @@ LessonSection deepFryer() {
 
 /// The barbecue's lesson.
 class GuideShop2 : public RestaurantLesson {
-    void writeScripts() override { teach(Lesson::barbecue, {.texts = talks, .sections = {kebabAndSauce(), deepFryer()}}); }
+    void writeScripts() override {
+        teach(Lesson::barbecue, {.texts = talks, .sections = {kebabAndSauce(), deepFryer()}});
+    }
 };
 
 const Registered<GuideShop2> registered{"GuideShop2"};

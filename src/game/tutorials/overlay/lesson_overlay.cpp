@@ -42,9 +42,11 @@ void LessonOverlay::clear() {
     finger().object().hide();
 }
 
-void LessonOverlay::placeBubble() {
+void LessonOverlay::placeBubble(const Object* customer) {
     std::vector<Rect> areas = spotlight_.litAreas();
     std::ranges::copy(finger().areas(), std::back_inserter(areas));
+    if (customer != nullptr)
+        areas.push_back(boundsOf(*customer));
     bubble().keepClearOf(areas);
 }
 

@@ -1,0 +1,113 @@
+#include "game/level/customers/guest_control.h"
+#include "game/level/customers/guest_manager.h"
+#include "game/level/food/food_plate_control.h"
+#include "game/level/screen/game_hud.h"
+#include "game/tutorials/guide_manange.h"
+#include "support/lesson_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+
+class TruckLesson : public LessonTest {
+protected:
+    void openWithCounter(int counter, int level) {
+        preset("guideIndex", counter);
+        openLevel(1, level);
+        waitUntil([] { return !GameHUD::isPaused(); });
+    }
+
+    void burnBacon() {
+        tap("baconTray");
+        waitUntil(lessons::running);
+    }
+
+    void leaveACoinBag(std::size_t seat) {
+        GuestManager::instance->setEnabled(false);
+        GuestControl& guest = GuestManager::instance->admit(seat, {{FoodType::kele}, {{}}});
+        waitUntil([&guest] { return guest.isSeated(); });
+        guest.isEat(*guest.order().at(0).icon);
+        step(2);
+    }
+};
+
+class TruckTips : public TruckLesson, public testing::WithParamInterface<bool> {
+protected:
+    TruckTips() {
+        if (GetParam())
+            useEnglish();
+    }
+};
+
+TEST_P(TruckTips, BurntFoodGoesToTheBinOnceWithoutMovingTheMainLesson) {
+    openWithCounter(39, 6);
+    burnBacon();
+    wait(3);
+    drag(find("baconGrill/bacon").worldPosition(), Vec2{});
+    EXPECT_THAT(follow(Lesson::burntTip, Manner::patient), ElementsAre(0, 1));
+    EXPECT_FALSE(isShown("baconGrill/bacon"));
+    EXPECT_EQ(savedStep(Lesson::burntTip), 2);
+    EXPECT_EQ(GuideManange::guideIndex, 39);
+    expectEverythingBack();
+
+    tap("baconTray");
+    wait(25);
+    EXPECT_FALSE(lessons::running());
+}
+
+TEST_P(TruckTips, TheFourthCoinBagAsksToBeCollected) {
+    openWithCounter(39, 6);
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        EXPECT_FALSE(lessons::running());
+        leaveACoinBag(seat);
+    }
+    follow(Lesson::goldTip, Manner::patient);
+    EXPECT_EQ(GameHUD::instance->coinBags().size(), 3U);
+    EXPECT_EQ(savedStep(Lesson::goldTip), 1);
+    expectEverythingBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TruckTips, testing::Bool(),
+                         [](const auto& info) { return info.param ? "English" : "Chinese"; });
+
+TEST_F(TruckLesson, EndsWhenItsTargetIsGoneAndStillFillsTheCups) {
+    openWithCounter(5, 1);
+    follow(Lesson::truck, Manner::hasty, 10);
+    find("baconGrill/bacon").destroy();
+    wait(1.5);
+    EXPECT_EQ(savedStep(Lesson::truck), 20);
+    expectEverythingBack();
+    EXPECT_TRUE(isShown("sodaMachine/soda"));
+}
+
+TEST_F(TruckLesson, EndsWhenTheCustomerWouldRefuseTheDish) {
+    openWithCounter(5, 1);
+    follow(Lesson::truck, Manner::hasty, 12);
+    find("plates/sandwich").require<FoodPlateControl>().setState(1);
+    wait(1.5);
+    EXPECT_EQ(savedStep(Lesson::truck), 20);
+    expectEverythingBack();
+}
+
+TEST_F(TruckLesson, ATapOnWhatIsOnlyShownTurnsThePage) {
+    openWithCounter(42, 14);
+    wait(4);
+    tap(find("ketchupStand").worldPosition());
+    EXPECT_EQ(savedStep(Lesson::truck), 43);
+}
+
+TEST_F(TruckLesson, LosingTheFocusDuringADragStepsBack) {
+    openWithCounter(5, 1);
+    follow(Lesson::truck, Manner::hasty, 12);
+    press(pointOn(find("plates/sandwich")));
+    move({400, -100});
+    EXPECT_EQ(GuideManange::guideIndex, 13);
+    setFocus(false);
+    setFocus(true);
+    EXPECT_THAT(follow(Lesson::truck), ElementsAre(12, 13, 14, 15, 16, 17, 18, 19));
+}
+
+} // namespace
+} // namespace test

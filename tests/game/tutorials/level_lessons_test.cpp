@@ -1,0 +1,99 @@
+#include "game/level/screen/game_hud.h"
+#include "game/tutorials/guide_manange.h"
+#include "support/lesson_test.h"
+
+#include <numeric>
+
+namespace test {
+namespace {
+
+using namespace game;
+
+/// A section of a restaurant's lesson.
+struct Section {
+    Lesson lesson;
+    /// Counted from 1.
+    int level;
+    int first;
+    int end;
+    /// A step in its middle, and the counter with which the same level is played after a restart from there.
+    int middle;
+    int resumed;
+};
+
+constexpr auto sections = std::to_array<Section>({
+    {Lesson::truck, 1, 5, 20, 12, 5},
+    {Lesson::truck, 5, 31, 39, 35, 39},
+    {Lesson::truck, 9, 39, 42, 40, 39},
+    {Lesson::truck, 14, 42, 43, 42, 42},
+    {Lesson::truck, 17, 43, 44, 43, 43},
+    {Lesson::truck, 24, 46, 47, 46, 46},
+    {Lesson::barbecue, 1, 0, 5, 3, 0},
+    {Lesson::barbecue, 10, 5, 9, 7, 5},
+});
+
+int restaurantOf(const Section& section) {
+    return static_cast<int>(section.lesson) + 1;
+}
+
+class LevelLesson : public LessonTest, public testing::WithParamInterface<Section> {
+protected:
+    LevelLesson() {
+        for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
+            preset(keyOf(other), GuideManange::finished);
+        preset(keyOf(section.lesson), section.first);
+    }
+
+    void open() { openLevel(restaurantOf(section), section.level); }
+
+    void expectToGetThrough(Manner manner) {
+        // A section that is cut short also ends at its end value, so it is the steps that tell.
+        std::vector<int> all(static_cast<std::size_t>(section.end - section.first));
+        std::iota(all.begin(), all.end(), section.first);
+        EXPECT_THAT(follow(section.lesson, manner), testing::IsSupersetOf(all));
+        EXPECT_EQ(savedStep(section.lesson), section.end);
+        expectEverythingBack();
+    }
+
+    const Section& section = GetParam();
+};
+
+TEST_P(LevelLesson, IsReadInChineseAndLeavesALevelThatCanBePlayed) {
+    open();
+    expectToGetThrough(Manner::patient);
+    game().autoplay(400);
+    EXPECT_TRUE(GameHUD::instance->isResultShown());
+    EXPECT_GT(GameHUD::instance->takings(), 0);
+}
+
+TEST_P(LevelLesson, IsReadInEnglish) {
+    useEnglish();
+    open();
+    expectToGetThrough(Manner::patient);
+}
+
+TEST_P(LevelLesson, ForgivesAMissedDropAtEveryDrag) {
+    open();
+    expectToGetThrough(Manner::clumsy);
+}
+
+TEST_P(LevelLesson, ResumesAfterARestartInItsMiddle) {
+    earlierRun([this] {
+        open();
+        follow(section.lesson, Manner::hasty, section.middle);
+    });
+    open();
+    waitUntil([] { return !GameHUD::isPaused(); });
+    ASSERT_EQ(lessons::step(section.lesson), section.resumed);
+    if (section.resumed == section.first)
+        expectToGetThrough(Manner::hasty);
+    else
+        expectEverythingBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelLesson, testing::ValuesIn(sections), [](const auto& info) {
+    return fmt::format("Restaurant{}Level{}", restaurantOf(info.param), info.param.level);
+});
+
+} // namespace
+} // namespace test

@@ -1,0 +1,136 @@
+#include "support/lesson_test.h"
+
+#include "engine/objects/placed.h"
+#include "game/foundation/player/game_bean.h"
+#include "game/tutorials/guide_manange.h"
+#include "game/tutorials/lesson_component.h"
+#include "game/tutorials/overlay/lesson_overlay.h"
+#include "player/newcomer.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace test {
+namespace {
+
+using namespace game;
+using player::Cue;
+
+constexpr int maskLayer = 20;
+constexpr int shieldLayer = 23;
+constexpr double longestSection = 180;
+/// Frames for the bubble to pop in, and still short of the end of a drag.
+constexpr int settleFrames = 16;
+constexpr Vec2 nowhere{-640, 120};
+
+LessonOverlay& overlayOf(Lesson lesson) {
+    return LessonComponent::of(lesson)->object().require<LessonOverlay>();
+}
+
+std::vector<Object*> litObjects() {
+    std::vector<Object*> lit;
+    for (const Placed& placed : drawingOrder())
+        if (const int layer = placed.object->layer().value_or(0); layer > maskLayer && layer < shieldLayer)
+            lit.push_back(placed.object);
+    return lit;
+}
+
+} // namespace
+
+LessonTest::LessonTest() {
+    constexpr std::string_view monday = "2026-12-28T12:00:00";
+    setDeviceTime(monday);
+    preset("isSignToDay", 1);
+    preset("signTime", std::to_string(DateTime::parse(monday)->ticks));
+}
+
+void LessonTest::openLevel(int restaurant, int level) {
+    if (GameBean::shopBeans.empty())
+        boot();
+    std::fill_n(GameBean::getShopBean(restaurant - 1).level_stars.begin(), level - 1, 1);
+    game().startLevel(restaurant - 1, level - 1);
+}
+
+std::vector<int> LessonTest::follow(Lesson lesson, Manner manner, int stopAt) {
+    waitUntil(lessons::running);
+    lesson_ = lesson;
+    seen_ = {lessons::step(lesson)};
+    framesOnShow_ = 0;
+    inspected_ = false;
+
+    player::Hand hand{game().engine(), [this] { watchFrame(); }};
+    player::Newcomer newcomer{hand};
+    std::set<int> missed;
+    while (lessons::running() && lessons::step(lesson) != stopAt) {
+        if (hand.secondsSpent() > longestSection)
+            throw std::runtime_error(fmt::format("the newcomer is stuck at step {}", lessons::step(lesson)));
+        const bool isReading = manner == Manner::patient && !inspected_;
+        Cue cue = isReading ? Cue{} : newcomer.look();
+        if (manner == Manner::clumsy && cue.kind == Cue::Kind::drag && missed.insert(lessons::step(lesson)).second)
+            cue.to = nowhere;
+        newcomer.follow(cue);
+    }
+    return seen_;
+}
+
+void LessonTest::watchFrame() {
+    step();
+    if (!lessons::running())
+        return;
+    if (lessons::step(lesson_) != seen_.back()) {
+        seen_.push_back(lessons::step(lesson_));
+        framesOnShow_ = 0;
+        inspected_ = false;
+    }
+    const LessonOverlay& overlay = overlayOf(lesson_);
+    if (inspected_ ||
+        !(overlay.bubble().object().shown() || overlay.finger().object().shown() || !litObjects().empty()))
+        return;
+    const bool isTyping = overlay.bubble().isTyping();
+    if (++framesOnShow_ == settleFrames && isTyping)
+        photograph(); // in case the step ends before its text does
+    if (framesOnShow_ >= settleFrames && !isTyping) {
+        step();
+        inspect();
+        photograph();
+    }
+}
+
+void LessonTest::inspect() {
+    inspected_ = true;
+    const LessonOverlay& overlay = overlayOf(lesson_);
+    if (!overlay.bubble().object().shown() || Pointer::isDown())
+        return;
+    SCOPED_TRACE(fmt::format("step {}", seen_.back()));
+    const Rect bubble = boundsOf(overlay.bubble().object());
+    EXPECT_EQ(bubble.intersection(canvasRect), bubble);
+    for (const Object* lit : litObjects())
+        EXPECT_TRUE(bubble.intersection(boundsOf(*lit)).empty()) << "the bubble covers " << lit->path();
+    for (const Rect& area : overlay.finger().areas())
+        EXPECT_TRUE(bubble.intersection(area).empty()) << "the bubble covers the finger";
+    const Label& words = *overlay.bubble().object().getAll<Label>().at(0);
+    EXPECT_EQ(words.fittedFontSize(), words.fontSize());
+}
+
+void LessonTest::photograph() {
+    if (std::getenv("MARMALOO_LESSON_SHOTS") != nullptr)
+        shot(fmt::format("lesson-{}-{}-{:02}", GameBean::isEnglish() ? "en" : "zh", keyOf(lesson_), seen_.back()));
+}
+
+void LessonTest::expectEverythingBack() {
+    EXPECT_FALSE(lessons::running());
+    EXPECT_FALSE(isShown("lesson"));
+    EXPECT_THAT(litObjects(), testing::IsEmpty());
+}
+
+const char* LessonTest::keyOf(Lesson lesson) {
+    constexpr std::array keys{"guideIndex",  "guide2Index", "guide3Index",     "guide4Index",   "guide5Index",
+                              "guide6Index", "guideIndex",  "guideBurntIndex", "guideGoldIndex"};
+    return keys.at(static_cast<std::size_t>(lesson));
+}
+
+int LessonTest::savedStep(Lesson lesson) {
+    return Prefs::getInt(keyOf(lesson));
+}
+
+} // namespace test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/tutorials/lesson_hooks.h"
+#include "support/game_test.h"
+
+namespace test {
+
+/// Plays lessons with the scripted newcomer, and inspects the screen at every step. With MARMALOO_LESSON_SHOTS set in
+/// the environment it also takes a picture of each.
+class LessonTest : public GameTest {
+protected:
+    enum class Manner {
+        /// Reads every text to its end.
+        patient,
+        /// Taps every text away.
+        hasty,
+        /// The same, and misses the first try at each drag.
+        clumsy,
+    };
+
+    LessonTest();
+
+    void useEnglish() { preset("gameLanguage", 1); }
+    /// Starts a level, both counted from 1, as a player who has won those before it.
+    void openLevel(int restaurant, int level);
+    /// Waits for a section to begin and follows it until it ends or comes to the step `stopAt`. Answers the steps seen.
+    std::vector<int> follow(game::Lesson lesson, Manner manner = Manner::hasty, int stopAt = -1);
+    /// The overlay is gone, and nothing is left above it.
+    static void expectEverythingBack();
+    static const char* keyOf(game::Lesson lesson);
+    /// The counter as a restart would find it.
+    static int savedStep(game::Lesson lesson);
+
+private:
+    void watchFrame();
+    void inspect();
+    void photograph();
+
+    game::Lesson lesson_ = game::Lesson::lobby;
+    std::vector<int> seen_;
+    int framesOnShow_ = 0;
+    bool inspected_ = false;
+};
+
+} // namespace test
