@@ -66,6 +66,7 @@ std::vector<Job> dishesAhead(const Recipes& recipes) {
 class Planner {
 public:
     std::vector<Move> run(const Recipes& recipes) && {
+        rescue(recipes);
         std::vector<Job> wanted = orders(recipes);
         serve(wanted);
         tidyUp();
@@ -115,6 +116,12 @@ private:
                 best = &item;
         }
         return best;
+    }
+
+    void rescue(const Recipes& recipes) {
+        for (const Recipe& recipe : recipes)
+            if (const MaybeMove move = recipe.rescue ? recipe.rescue() : MaybeMove())
+                moves_.push_back(*move);
     }
 
     /// Hands over the dishes that are finished, and strikes their jobs off.

@@ -13,6 +13,8 @@ struct Recipe {
     std::vector<Supply> steps = {};
     /// What to have ready before anybody asks for it: a list of steps for each such dish.
     std::vector<std::vector<int>> ahead = {};
+    /// What cannot wait until the dish is ordered, such as saving food from the fire.
+    std::function<MaybeMove()> rescue = {};
 };
 
 /// All that the test player knows of a restaurant.

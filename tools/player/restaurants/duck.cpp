@@ -1,6 +1,7 @@
 #include "game/kitchens/duck/shop4_cut_food_control.h"
 #include "game/kitchens/duck/shop4_kao_ya_lu_control.h"
 #include "game/kitchens/duck/shop4_make_ingredients_contorl.h"
+#include "game/level/context/game_manager.h"
 #include "player/recipes.h"
 
 namespace player {
@@ -21,6 +22,14 @@ MaybeMove roastAndCarve() {
     return !board.hasDuck() && oven.getFoodState() == CookState::cooked ? tap(oven.object()) : MaybeMove();
 }
 
+/// Where nothing may burn, a roast duck goes onto the board at once, at the cost of what is left there.
+MaybeMove saveDuck() {
+    auto& oven = named("oven").require<Shop4KaoYaLuControl>();
+    const bool mustComeOut =
+        GameManager::hasRule(ChallengeRule::nothingBurns) && oven.getFoodState() == CookState::cooked;
+    return mustComeOut ? tap(oven.object()) : MaybeMove();
+}
+
 MaybeMove fillWok() {
     auto& wok = named("wok").require<Wok>();
     return wok.wants(Wok::beanPaste) ? drag(named("pasteTray/helping"), wok.object()) : tap(named("meatTray/helping"));
@@ -38,7 +47,8 @@ Recipes recipes() {
         {.food = FoodType::shop4_jianbing,
          .item = plates(FoodType::shop4_jianbing, "pancakeTray", "wraps"),
          .steps = {duck, topping("onionTray"), topping("cucumberTray"), topping("sweetSauceTray")},
-         .ahead = {{0}, {0}, {0}, {0}}},
+         .ahead = {{0}, {0}, {0}, {0}},
+         .rescue = saveDuck},
         {.food = FoodType::shop4_zhajiangmian,
          .item = plates(FoodType::shop4_zhajiangmian, "bowlTray", "bowls"),
          .steps = {noodles, sauce, topping("sproutTray")},

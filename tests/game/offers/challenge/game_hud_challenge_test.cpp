@@ -70,6 +70,19 @@ TEST_F(ChallengeLevel, AWinMovesThePathOnAndLeadsToTheNextLevel) {
     EXPECT_EQ(timesReported("dw_gamejoin"), 1);
 }
 
+TEST_F(ChallengeLevel, ABeginnerMayBuyABoosterWhichTheLevelUsesUp) {
+    openPanel();
+    open("ActivityMananger.showActivityLevelInfor");
+    tap("challengeLevel/prop_0");
+    wait(0.4);
+    open("PropManager.onClick_buyProp");
+    startLevel();
+    EXPECT_TRUE(isShown("booster0"));
+    lose();
+    EXPECT_EQ(GameBean::playerProp[0], 0);
+    EXPECT_LT(GameBean::playerGolds, GameBean::startingGolds);
+}
+
 TEST_F(ChallengeLevel, ARetryOfTheFirstLevelIsFree) {
     preset("playerGems", 0);
     enterLevel();
@@ -132,10 +145,7 @@ TEST_F(ChallengeLevel, MidnightLetsTheLevelFinishAndStartsTheNextDayInTheLobby) 
 }
 
 TEST_F(ChallengeLevel, ALossAfterTheLastMidnightLeavesForALobbyWithoutTheEvent) {
-    openPanel(5, 1);
-    Event::progress_chapter = 0;
-    open("ActivityMananger.showActivityLevelInfor");
-    startLevel();
+    enterLevel(5, 1);
     passMidnight();
     EXPECT_EQ(Event::isOpenActivity, EventState::over);
     lose();
