@@ -1,5 +1,7 @@
 #include "game/foundation/ui/countdown_text.h"
 
+#include "game/foundation/ui/language.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -21,6 +23,16 @@ std::string hoursMinutes(TimeSpan left) {
 std::string minutesSeconds(TimeSpan left) {
     left = std::max(left, TimeSpan{});
     return fmt::format("{:02}:{:02}", left.ticks / TimeSpan::ticksPerMinute, left.seconds());
+}
+
+std::string hoursAndMinutesInWords(TimeSpan left) {
+    left = std::max(left, TimeSpan{});
+    return fmt::format("{:02}{}{:02}{}", left.ticks / TimeSpan::ticksPerHour, localized("小时", " h "), left.minutes(),
+                       localized("分钟", " min"));
+}
+
+std::string timeLeftLine(TimeSpan left) {
+    return localized("剩余时间：", "Time left: ") + hoursMinutesSeconds(left);
 }
 
 } // namespace game

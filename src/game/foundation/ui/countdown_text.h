@@ -15,4 +15,11 @@ std::string hoursMinutes(engine::TimeSpan left);
 /// "04:03". Whole hours are counted into the minutes.
 std::string minutesSeconds(engine::TimeSpan left);
 
+// In the player's language.
+
+/// "05小时04分钟".
+std::string hoursAndMinutesInWords(engine::TimeSpan left);
+/// "剩余时间：05:04:03".
+std::string timeLeftLine(engine::TimeSpan left);
+
 } // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The Children's Day pack.
+/// The Children's Day pack, which can be taken once in its three days. Its panel is on the market's canvas.
 class AcitvityPackage : public Component {
 public:
     static inline Handle<AcitvityPackage> instance;
@@ -14,8 +14,20 @@ public:
     /// The pack is on offer and has not been taken.
     bool canShowPackage = false;
 
-    void showPackage() { object().show(); }
-    void hidePackage() { object().hide(); }
+    void describe(Schema& schema) override;
+
+    void showPackage();
+    void hidePackage();
+    /// Ends the offer, with its panel and its button in the lobby.
+    void withdraw();
+
+private:
+    void start() override;
+    Routine cutTime();
+    void showTime();
+
+    Handle<Object> m_back;
+    Handle<Label> m_time;
 };
 
 } // namespace game

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "engine/objects/component.h"
-#include "engine/services/date_time.h"
+#include "game/prelude.h"
+
+#include <array>
 
 namespace game {
 
-/// The holiday sign-in: eight gem claims, at most one a day.
-class ActivitySignManager : public engine::Component {
+class RewardTip;
+
+/// The holiday sign-in: eight gem claims, at most one a day, with no streak to keep.
+class ActivitySignManager : public Component {
 public:
     static constexpr int claimCount = 8;
 
@@ -14,10 +17,40 @@ public:
     static inline int signDay = 0;
     static inline bool isSignToDay = false;
     /// The last claim, on the game clock.
-    static inline engine::DateTime signTime;
+    static inline DateTime signTime;
 
     static void readSignData();
     static void saveSignData();
+
+    void describe(Schema& schema) override;
+
+private:
+    void wake() override;
+
+    static bool canClaim();
+    void updateState();
+    void drawCell(int cell);
+    /// What a cell floats on.
+    Object& padOf(int cell) const;
+    void getAwarde();
+    void showClaimEffect(int cell);
+    void OnClick_box(int index);
+    void updateTime();
+
+    /// In the order of the claims: a dumpling's image, or a `GiftBox`.
+    std::array<Handle<Object>, claimCount> img_backList;
+    Sprite spx_get = nullptr;
+    Sprite spx_notGet = nullptr;
+    Handle<Object> b_get;
+    Handle<Object> m_Close;
+    /// Shines on the dumpling that waits for its sign-in ("dai qiandao").
+    Handle<Object> eff_daiqiandao;
+    Template eff_box_2;
+    Template eff_getNormal;
+    Handle<Object> trans_arrow;
+    Handle<Label> t_time;
+    Handle<RewardTip> view_awarde;
+    Handle<Label> t_awarde;
 };
 
 } // namespace game

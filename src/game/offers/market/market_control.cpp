@@ -7,6 +7,7 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/offers/challenge/activity_mananger.h"
+#include "game/offers/holiday/activity_sdj_libao_manager.h"
 #include "game/offers/packs/market_te_hui_control.h"
 
 #include <algorithm>
@@ -184,6 +185,8 @@ void MarketControl::closeWSJLibao() {
 void MarketControl::showSDJLibao() {
     showPanel(*p_sdj_libao);
     pushWindow(p_sdj_libao, this, &MarketControl::closeSDJLibao);
+    if (ActivitySdjLibaoManager::instance)
+        ActivitySdjLibaoManager::instance->init();
 }
 
 void MarketControl::closeSDJLibao() {

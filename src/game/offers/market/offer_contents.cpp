@@ -93,10 +93,8 @@ void raiseHolidayTier() {
 
 void endChildrensPack() {
     Prefs::setInt(AcitvityPackage::BUYSTATY, 1);
-    if (AcitvityPackage::instance) {
-        AcitvityPackage::instance->hidePackage();
-        AcitvityPackage::instance->canShowPackage = false;
-    }
+    if (AcitvityPackage::instance)
+        AcitvityPackage::instance->withdraw();
 }
 
 const Contents* contentsOf(const IAPSettings& offer) {

@@ -1,0 +1,96 @@
+#include "../market_test.h"
+#include "game/offers/sprint/activity_chongci_manager.h"
+
+namespace game {
+namespace {
+
+using Manager = ActivityChongciManager;
+
+class Sprint : public test::MarketTest {
+protected:
+    void openPanelAt(std::string_view time) {
+        setHostTime(time);
+        enterLobby();
+        openPanel();
+    }
+
+    void openPanel() {
+        Manager::instance->showChongci();
+        wait(0.4);
+    }
+
+    static std::string clipOf(std::string_view box) { return find(box).require<Animator>().clip(); }
+};
+
+TEST_F(Sprint, IsClosedTodayAndKeepsWhatWasStored) {
+    preset("progress_num", 7);
+    preset("progress_chongci", 99);
+    enterLobby();
+    Manager::updateChongciProgress(SprintGoal::takings, 5);
+    EXPECT_EQ(Prefs::getInt("progress_num"), 7);
+    EXPECT_EQ(Manager::progress_chongci, 5);
+}
+
+TEST_F(Sprint, ABoxOpensAtItsThresholdAndOnlyOnce) {
+    earlierRun([&] {
+        openPanelAt("1020-06-03T12:00:00");
+        back();
+        Manager::updateChongciProgress(SprintGoal::tips, 500);
+        Manager::updateChongciProgress(SprintGoal::payingGuests, 60);
+        openPanel();
+        EXPECT_EQ(clipOf("race/box1"), "tishi");
+        EXPECT_EQ(clipOf("race/box2"), "idle_close");
+        take("race/box1");
+    });
+    openPanelAt("1020-06-03T18:00:00");
+    EXPECT_EQ(clipOf("race/box1"), "idle_open");
+    take("race/box1");
+    EXPECT_EQ(GameBean::playerGolds, GameBean::startingGolds + 500);
+    EXPECT_EQ(textOf("p_chongci/progress"), "60");
+
+    click("ActivityChongciManager.openLevel");
+    waitForScene("ShopInforHUD");
+    EXPECT_FALSE(isShown("p_chongci"));
+}
+
+TEST_F(Sprint, AClosedBoxTellsItsRewardsForThreeSecondsFromTheLastTap) {
+    openPanelAt("1020-06-03T12:00:00");
+    tap("race/box1");
+    wait(2);
+    tap("race/box2");
+    wait(2.8);
+    EXPECT_EQ(textOf("race/tip/held1"), "x5");
+    EXPECT_FALSE(isShown("race/tip/held2"));
+    wait(0.4);
+    EXPECT_FALSE(isShown("race/tip"));
+    EXPECT_EQ(GameBean::playerGolds, GameBean::startingGolds);
+}
+
+TEST_F(Sprint, TimePlayedCountsItselfAndMidnightBringsTheNextGoal) {
+    preset("progress_chongci", 4);
+    preset("progress_num", 3700);
+    preset("chongciAwarde1State", 1);
+    openPanelAt("1020-06-07T23:59:00");
+    EXPECT_EQ(textOf("p_chongci/progress"), "01:01");
+    EXPECT_EQ(textOf("p_chongci/need2"), "3");
+    wait(30);
+    EXPECT_EQ(textOf("p_chongci/progress"), "01:02");
+    wait(32);
+    EXPECT_FALSE(isShown("p_chongci"));
+    EXPECT_EQ(Prefs::getInt("progress_chongci"), 5);
+    EXPECT_EQ(Prefs::getInt("progress_num"), 0);
+    EXPECT_EQ(Prefs::getInt("chongciAwarde1State"), 0);
+}
+
+TEST_F(Sprint, TheLastMidnightEndsTheEvent) {
+    openPanelAt("1020-06-08T23:59:00");
+    wait(62);
+    const TimeSpan left = Manager::activityEndTime;
+    wait(3);
+    Manager::updateChongciProgress(SprintGoal::takings, 5);
+    EXPECT_EQ(Manager::progress_num, 0);
+    EXPECT_EQ(Manager::activityEndTime, left);
+}
+
+} // namespace
+} // namespace game
