@@ -59,7 +59,7 @@ TEST_F(DriverTest, StartsALevelFromTheTitleAndLetsTheTestPlayerWinIt) {
     for (std::size_t line = 0; line < answers.size(); ++line)
         EXPECT_EQ(answers[line].at("errors").size(), line < 2 ? 1U : 0U) << answers[line];
     EXPECT_EQ(answers[2].at("scenes"), json({"Game1", "GameHUD"}));
-    EXPECT_THAT(answers[4].at("sounds"), testing::Contains("star_3"));
+    EXPECT_THAT(answers[4].at("sounds"), testing::Contains("lev_star").Times(3));
 }
 
 TEST_F(DriverTest, AnswersAMistakeWithAnErrorAndGoesOnUntilItQuits) {
