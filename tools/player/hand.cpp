@@ -19,8 +19,10 @@ constexpr int longestHoldFrames = 10 * Time::framesPerSecond;
 /// Only a lesson's mask or one of the level's panels may keep the pointer from something that the player needs.
 std::optional<Vec2> reach(const Object& object) {
     const auto point = Pointer::reach(object);
-    if (!point && !game::lessons::running() && !game::GameHUD::isPaused() && !game::GameHUD::instance->isEnd)
-        Log::error("The test player cannot reach {}", object.path());
+    if (!point && !game::lessons::running() && !game::GameHUD::isPaused() && !game::GameHUD::instance->isEnd) {
+        const Object* cover = Pointer::hitAt(object.worldPosition());
+        Log::error("The test player cannot reach {}; it meets {}", object.path(), cover ? cover->path() : "nothing");
+    }
     return point;
 }
 

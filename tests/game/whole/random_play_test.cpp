@@ -31,6 +31,10 @@ struct Situation {
     int kitchen = 0;
 };
 
+void PrintTo(const Situation& situation, std::ostream* out) { // NOLINT(readability-identifier-naming): GoogleTest's
+    *out << situation.name;
+}
+
 const Situation situations[] = {
     {.name = "NewPlayer", .lessons = true},
     {.name = "NewPlayerOnAPhone", .lessons = true, .hostTime = "2026-03-13T23:55:00"},
@@ -90,6 +94,8 @@ TEST_P(RandomPlay, BreaksNothingAndNeverLosesTheWayHome) {
     player::RandomPlayer player = makePlayer();
     for (int round = 0; round * minutesPerRound < setting("MARMALOO_MINUTES", 4); ++round) {
         if (situation.kitchen > 0) {
+            wait(5); // for the lobby's offers, which a real player has to close before going anywhere
+            ASSERT_TRUE(player.goHome());
             const int levels = GameBean::getShopBean(situation.kitchen - 1).getLevelCount();
             GameBean::setSelectLevel(situation.kitchen - 1, situation.lessons ? round % levels : Random::range(0, levels));
             LoadLevel::loadSelectedLevel();

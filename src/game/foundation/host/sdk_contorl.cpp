@@ -68,6 +68,9 @@ Routine SdkContorl::ShowShare() {
 }
 
 void SdkContorl::getOffer(int coins) {
+    // A payout that took money away could leave the purse below nothing.
+    if (coins < 0)
+        return;
     GameBean::addPlayerGolds(coins, true);
     if (GetResControl::instance)
         GetResControl::instance->setDate({{RewardKind::gold, coins, offerIcons}});
