@@ -75,7 +75,7 @@ void Engine::step(DrawList* picture) {
     state.scheduler.resume(Wait::Kind::seconds);
     // Whatever has appeared since must not be drawn before it has set itself up.
     state.stage.runStarts();
-    state.tweens.advance(Time::delta());
+    state.tweens.advance();
     state.stage.animate();
     state.stage.layOut();
     if (picture)

@@ -1,6 +1,7 @@
 #include "player/hand.h"
 
 #include "engine/engine.h"
+#include "game/foundation/startup/framework_init.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/screen/game_hud.h"
 #include "game/tutorials/lesson_hooks.h"
@@ -16,14 +17,16 @@ constexpr int slideFrames = 18;
 constexpr float travelSeconds = 0.2F;
 constexpr int longestHoldFrames = 10 * Time::framesPerSecond;
 
-/// Only a lesson's mask or one of the level's panels may keep the pointer from something that the player needs.
+/// Only a lesson's mask, a pop-up or one of the level's panels may keep the pointer from something that the player
+/// needs.
 std::optional<Vec2> reach(const Object& object) {
     const auto point = Pointer::reach(object);
-    if (!point && !game::lessons::running() && !game::GameHUD::isPaused() && !game::GameHUD::instance->isEnd) {
-        const Object* cover = Pointer::hitAt(object.worldPosition());
+    if (point || game::lessons::running() || game::GameHUD::isPaused() || game::GameHUD::instance->isEnd)
+        return point;
+    const Object* cover = Pointer::hitAt(object.worldPosition());
+    if (!cover || !cover->isWithin(game::FrameworkInit::instance->object()))
         Log::error("The test player cannot reach {}; it meets {}", object.path(), cover ? cover->path() : "nothing");
-    }
-    return point;
+    return std::nullopt;
 }
 
 /// A customer may walk out while their dish is being picked up.

@@ -63,7 +63,8 @@ void RandomPlayer::doAnything() {
         {8, &RandomPlayer::pause},         {12, &RandomPlayer::playProperly},
     };
     int roll = chance_.range(0, 100);
-    const Habit* habit = std::ranges::find_if(habits, [&roll](const Habit& each) { return (roll -= each.percent) < 0; });
+    const Habit* habit =
+        std::ranges::find_if(habits, [&roll](const Habit& each) { return (roll -= each.percent) < 0; });
     (this->*habit->act)();
     frames(oneIn(4) ? 1 : 20);
 }

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/objects/never_paused.h"
 #include "engine/runtime.h"
 #include "engine/scenes/schema.h"
 #include "engine/services/time.h"
@@ -198,7 +199,7 @@ void Animator::animate() {
     constexpr float tolerance = 1e-4F;
     const float length = current_.clip->length;
     const float from = time_;
-    const float to = from + (realTime_ ? Time::frameSeconds : Time::delta()) * speed_;
+    const float to = from + (realTime_ ? Time::frameSeconds : deltaFor(object())) * speed_;
     const bool ends = to + tolerance >= length;
     time_ = ends ? length : to;
     applyPose();

@@ -1,5 +1,6 @@
 #include "engine/animation/particles.h"
 
+#include "engine/objects/never_paused.h"
 #include "engine/objects/placed.h"
 #include "engine/runtime.h"
 #include "engine/scenes/schema.h"
@@ -97,7 +98,7 @@ void Particles::emit(int count) {
 void Particles::animate() {
     if (paused_ || !isPlaying())
         return;
-    const float seconds = Time::delta();
+    const float seconds = deltaFor(object());
     for (Particle& each : particles_) {
         each.velocity = (each.velocity + gravity_ * seconds) * std::max(0.0F, 1 - drag_ * seconds);
         each.position += each.velocity * seconds;

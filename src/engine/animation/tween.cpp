@@ -1,5 +1,6 @@
 #include "engine/animation/tween.h"
 
+#include "engine/objects/never_paused.h"
 #include "engine/runtime.h"
 #include "engine/widgets/image.h"
 
@@ -110,11 +111,11 @@ Tween Tweens::add(const Object& target, float seconds, Begin begin) {
     return tween;
 }
 
-void Tweens::advance(float seconds) {
+void Tweens::advance() {
     for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
         TweenState& tween = *running_[i];
         if (tween.live() && !tween.paused && !tween.inSequence)
-            guarded(tween.target, [&] { tween.seek(tween.elapsed += seconds); });
+            guarded(tween.target, [&] { tween.seek(tween.elapsed += deltaFor(*tween.target)); });
     }
     std::erase_if(running_, [](const auto& tween) { return !tween->live() || tween->inSequence; });
 }

@@ -11,7 +11,7 @@ public:
     using Begin = std::function<std::function<void(float)>()>;
 
     Tween add(const Object& target, float seconds, Begin begin);
-    void advance(float seconds);
+    void advance();
 
 private:
     friend class Tween;

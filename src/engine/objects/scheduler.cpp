@@ -1,8 +1,7 @@
 #include "engine/objects/scheduler.h"
 
 #include "engine/core/log.h"
-#include "engine/objects/object.h"
-#include "engine/services/time.h"
+#include "engine/objects/never_paused.h"
 
 namespace engine {
 
@@ -54,6 +53,8 @@ void Scheduler::resume(Wait::Kind kind) {
     const std::int64_t frame = Time::frame();
     for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
         RunningRoutine& running = *routines_[i];
+        if (Time::scale() == 0 && kind == Wait::Kind::seconds && running.owner)
+            running.dueAt -= deltaFor(running.owner->object());
         const bool due = kind == Wait::Kind::endOfFrame || (running.waitingSince < frame && running.dueAt <= now);
         if (running.promise.wait.kind == kind && due && running.live())
             run(running);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
+#include "engine/objects/never_paused.h"
 #include "engine/scenes/builder.h"
 #include "engine/scenes/pool.h"
 #include "engine/scenes/schema.h"
@@ -30,6 +31,7 @@ const Registered<Button> button{"Button"};
 const Registered<Image> image{"Image"};
 const Registered<Label> label{"Label"};
 const Registered<Layout> layout{"Layout"};
+const Registered<NeverPaused> neverPaused{"NeverPaused"};
 const Registered<Particles> particles{"Particles"};
 const Registered<Pool> pool{"Pool"};
 const Registered<Preload> preload{"Preload"};

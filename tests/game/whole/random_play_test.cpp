@@ -96,8 +96,10 @@ TEST_P(RandomPlay, BreaksNothingAndNeverLosesTheWayHome) {
         if (situation.kitchen > 0) {
             wait(5); // for the lobby's offers, which a real player has to close before going anywhere
             ASSERT_TRUE(player.goHome());
-            const int levels = GameBean::getShopBean(situation.kitchen - 1).getLevelCount();
-            GameBean::setSelectLevel(situation.kitchen - 1, situation.lessons ? round % levels : Random::range(0, levels));
+            ShopBean& shop = GameBean::getShopBean(situation.kitchen - 1);
+            const int level = situation.lessons ? round % shop.getLevelCount() : Random::range(0, shop.getLevelCount());
+            shop.setLevelOpenStar(level);
+            GameBean::setSelectLevel(shop.id, level);
             LoadLevel::loadSelectedLevel();
         }
         player.play(minutesPerRound * 60);
