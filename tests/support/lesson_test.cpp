@@ -2,7 +2,7 @@
 
 #include "engine/objects/placed.h"
 #include "game/foundation/player/game_bean.h"
-#include "game/tutorials/guide_manange.h"
+#include "game/foundation/startup/load_level.h"
 #include "game/tutorials/lesson_component.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
 #include "player/newcomer.h"
@@ -37,16 +37,22 @@ std::vector<Object*> litObjects() {
 
 } // namespace
 
-LessonTest::LessonTest() {
+void LessonTest::boot() {
+    GameTest::boot();
+    if (english_) {
+        GameBean::gameLanguage = Language::english;
+        LoadLevel::loadNewScene("Lobby");
+        step(3);
+    }
+}
+
+void LessonTest::openLevel(int restaurant, int level) {
+    // The level is started from under the lobby, where no pop-up must be left standing.
     constexpr std::string_view monday = "2026-12-28T12:00:00";
     setDeviceTime(monday);
     preset("isSignToDay", 1);
     preset("signTime", std::to_string(DateTime::parse(monday)->ticks));
-}
-
-void LessonTest::openLevel(int restaurant, int level) {
-    if (GameBean::shopBeans.empty())
-        boot();
+    boot();
     std::fill_n(GameBean::getShopBean(restaurant - 1).level_stars.begin(), level - 1, 1);
     game().startLevel(restaurant - 1, level - 1);
 }

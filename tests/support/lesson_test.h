@@ -18,10 +18,10 @@ protected:
         clumsy,
     };
 
-    LessonTest();
-
-    void useEnglish() { preset("gameLanguage", 1); }
-    /// Starts a level, both counted from 1, as a player who has won those before it.
+    void useEnglish() { english_ = true; }
+    /// Boots and, as the game always starts in Chinese, enters the lobby anew in English if that was asked for.
+    void boot();
+    /// Boots and starts a level, both counted from 1, as a player who has won those before it.
     void openLevel(int restaurant, int level);
     /// Waits for a section to begin and follows it until it ends or comes to the step `stopAt`. Answers the steps seen.
     std::vector<int> follow(game::Lesson lesson, Manner manner = Manner::hasty, int stopAt = -1);
@@ -40,6 +40,7 @@ private:
     std::vector<int> seen_;
     int framesOnShow_ = 0;
     bool inspected_ = false;
+    bool english_ = false;
 };
 
 } // namespace test

@@ -13,8 +13,8 @@ public:
     /// The component that plays a lesson; none while its scene is not loaded.
     static LessonComponent* of(Lesson lesson);
 
-    /// Sets up the current step in a routine of `host`.
-    virtual void beginSection(Lesson lesson, engine::Component& host) = 0;
+    /// Begins the section in which the lesson's counter stands.
+    virtual void beginSection(Lesson lesson) = 0;
     virtual void nextStep(Lesson lesson) = 0;
     virtual void backStep(Lesson lesson) = 0;
     /// Ends the current step after a pause in which the player can enjoy what happened.

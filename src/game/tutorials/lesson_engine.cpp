@@ -95,7 +95,7 @@ Object* LessonEngine::find(const StepTarget& wanted) const {
 
 // Moving through a section.
 
-void LessonEngine::beginSection(Lesson lesson, Component& /*host*/) {
+void LessonEngine::beginSection(Lesson lesson) {
     const std::vector<LessonSection>& sections = scripts_.at(lesson).sections;
     const auto section = std::ranges::find_if(sections, [lesson](const LessonSection& candidate) {
         return findStep(candidate, GuideManange::counterOf(lesson)) != nullptr;

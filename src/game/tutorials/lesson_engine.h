@@ -13,7 +13,7 @@ class LessonEngine : public LessonComponent {
 public:
     void describe(Schema& schema) override;
 
-    void beginSection(Lesson lesson, Component& host) override;
+    void beginSection(Lesson lesson) override;
     void nextStep(Lesson lesson) override;
     void backStep(Lesson lesson) override;
     void nextStepAfterPause(Lesson lesson) override;

@@ -54,10 +54,10 @@ LessonComponent* runningComponent(Lesson lesson) {
     return running() && isHere(lesson) ? LessonComponent::of(lesson) : nullptr;
 }
 
-bool begin(Lesson lesson, engine::Component& host) {
+bool begin(Lesson lesson) {
     LessonComponent* component = LessonComponent::of(lesson);
     if (component != nullptr) {
-        component->beginSection(lesson, host);
+        component->beginSection(lesson);
     }
     return component != nullptr;
 }
@@ -141,38 +141,38 @@ void setTarget(Lesson lesson, LessonTarget target, engine::Object& object) {
     }
 }
 
-void lobbyOpened(engine::Component& host) {
+void lobbyOpened() {
     GuideManange::isDoGuide = false;
     if (step(Lesson::lobby) == 0) {
-        begin(Lesson::lobby, host);
+        begin(Lesson::lobby);
     }
 }
 
-void restaurantScreenOpened(engine::Component& host) {
+void restaurantScreenOpened() {
     skipAbandoned(26, 30);
     if (std::ranges::any_of(screenSections, [](const auto& section) { return isDue(section); })) {
-        begin(Lesson::lobby, host);
+        begin(Lesson::lobby);
     }
 }
 
-void truckKitchenOpened(engine::Component& host) {
+void truckKitchenOpened() {
     if (step(Lesson::truck) == firstCookingStep) {
-        begin(Lesson::truck, host);
+        begin(Lesson::truck);
     }
 }
 
-bool levelOpened(engine::Component& host) {
+bool levelOpened() {
     skipAbandoned(32, 38);
     skipAbandoned(40, 41);
     return !ActivityMananger::isPlayActivityMode &&
            std::ranges::any_of(levelSections, [](const auto& section) { return isDue(section); }) &&
-           begin(ofSelectedRestaurant(), host);
+           begin(ofSelectedRestaurant());
 }
 
-void foodBurnt(engine::Component& item) {
+void foodBurnt(engine::Object& item) {
     if (!ActivityMananger::isPlayActivityMode && step(Lesson::burntTip) == 0) {
-        setTarget(Lesson::burntTip, LessonTarget::burntFood, item.object());
-        begin(Lesson::burntTip, item);
+        setTarget(Lesson::burntTip, LessonTarget::burntFood, item);
+        begin(Lesson::burntTip);
     }
 }
 
@@ -188,9 +188,9 @@ void burntFoodReleased(bool inBin) {
     }
 }
 
-void coinBagsWaiting(int count, engine::Component& host) {
+void coinBagsWaiting(int count) {
     if (count == coinBagsThatFillTheCounter && step(Lesson::goldTip) == 0) {
-        begin(Lesson::goldTip, host);
+        begin(Lesson::goldTip);
     }
 }
 

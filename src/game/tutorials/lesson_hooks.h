@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 namespace engine {
-class Component;
 class Object;
 } // namespace engine
 
@@ -73,27 +72,27 @@ void back(Lesson lesson, Steps steps);
 /// Hands an object to the lesson if it is loaded, running or not.
 void setTarget(Lesson lesson, LessonTarget target, engine::Object& object);
 
-// Section starters. A lesson is hidden between sections, so its opening step runs on `host`.
+// Section starters.
 
 /// The lobby has opened: forgets an abandoned section and greets a new player.
-void lobbyOpened(engine::Component& host);
+void lobbyOpened();
 /// The restaurant screen has opened: begins the lobby lesson's section that is due, if any.
-void restaurantScreenOpened(engine::Component& host);
+void restaurantScreenOpened();
 /// The food truck's kitchen is laid out: begins the very first cooking section when it is due.
-void truckKitchenOpened(engine::Component& host);
+void truckKitchenOpened();
 /// The target banner has faded: begins the section that this level carries, and says whether it has one.
-bool levelOpened(engine::Component& host);
+bool levelOpened();
 
 // The two tips.
 
 /// A cooking item has burnt: begins the burnt-food tip the first time.
-void foodBurnt(engine::Component& item);
+void foodBurnt(engine::Object& item);
 /// A burnt item was pressed. True when the tip took the press, so the item stays under its parent.
 bool burntFoodPressed();
 /// A burnt item was let go, over the bin or elsewhere.
 void burntFoodReleased(bool inBin);
-/// A customer has paid, and this many coin bags now lie on the counter. `host` must outlive the customer.
-void coinBagsWaiting(int count, engine::Component& host);
+/// A customer has paid, and this many coin bags now lie on the counter.
+void coinBagsWaiting(int count);
 /// The player has tapped a coin bag.
 void coinBagCollected();
 

@@ -72,6 +72,36 @@ TEST_P(TruckTips, TheFourthCoinBagAsksToBeCollected) {
 INSTANTIATE_TEST_SUITE_P(, TruckTips, testing::Bool(),
                          [](const auto& info) { return info.param ? "English" : "Chinese"; });
 
+TEST_F(TruckLesson, TheBurntFoodTipIsNotRepeatedAfterARestartInItsMiddle) {
+    earlierRun([this] {
+        openWithCounter(39, 6);
+        burnBacon();
+        step(2);
+        press(pointOn(find("baconGrill/bacon")));
+    });
+    openWithCounter(39, 6);
+    tap("baconTray");
+    wait(25);
+    EXPECT_EQ(GuideManange::guideBurntIndex, 1);
+    EXPECT_FALSE(lessons::running());
+}
+
+TEST_F(TruckLesson, TheFirstCoinBagIsAnnouncedForASecondAndEnjoyedForFour) {
+    openWithCounter(5, 1);
+    follow(Lesson::truck, Manner::hasty, 12);
+    step();
+    drag(find("plates/sandwich").worldPosition(), Vec2{-225, 100});
+    step(2);
+    tap(Vec2{});
+    EXPECT_FALSE(isShown("lesson/finger"));
+    tap("bag");
+    EXPECT_FALSE(isShown("lesson/talk"));
+    wait(3.8);
+    EXPECT_EQ(GuideManange::guideIndex, 14);
+    wait(0.3);
+    EXPECT_EQ(GuideManange::guideIndex, 15);
+}
+
 TEST_F(TruckLesson, EndsWhenItsTargetIsGoneAndStillFillsTheCups) {
     openWithCounter(5, 1);
     follow(Lesson::truck, Manner::hasty, 10);

@@ -12,7 +12,7 @@ public:
     using LessonComponent::play;
     using LessonComponent::target;
 
-    void beginSection(Lesson /*lesson*/, Component& /*host*/) override { GuideManange::isDoGuide = true; }
+    void beginSection(Lesson /*lesson*/) override { GuideManange::isDoGuide = true; }
     void nextStep(Lesson lesson) override { ++GuideManange::counterOf(lesson); }
     void backStep(Lesson lesson) override { --GuideManange::counterOf(lesson); }
 };
@@ -71,30 +71,30 @@ TEST_F(LessonHooksTest, AHookActsOnlyOnARunningLessonOfTheSelectedRestaurantAtIt
 TEST_F(LessonHooksTest, ALevelBeginsTheSectionItCarriesAndSkipsAnAbandonedOne) {
     preset("guideIndex", 35);
     start();
-    CountingLesson& truck = load(Lesson::truck);
+    load(Lesson::truck);
 
     GameBean::setSelectLevel(0, 4);
-    EXPECT_FALSE(lessons::levelOpened(truck));
+    EXPECT_FALSE(lessons::levelOpened());
     EXPECT_EQ(GuideManange::guideIndex, 39);
     GameBean::setSelectLevel(0, 8);
     ActivityMananger::isPlayActivityMode = true;
-    EXPECT_FALSE(lessons::levelOpened(truck));
+    EXPECT_FALSE(lessons::levelOpened());
     ActivityMananger::isPlayActivityMode = false;
 
-    EXPECT_TRUE(lessons::levelOpened(truck));
+    EXPECT_TRUE(lessons::levelOpened());
     EXPECT_TRUE(lessons::running());
 }
 
 TEST_F(LessonHooksTest, TheRestaurantScreensSectionWaitsForItsLevel) {
     preset("guideIndex", 25);
     start();
-    CountingLesson& lobby = load(Lesson::lobby);
+    load(Lesson::lobby);
 
     GameBean::getShopBean(0).setLevelOpenStar(1);
-    lessons::restaurantScreenOpened(lobby);
+    lessons::restaurantScreenOpened();
     EXPECT_FALSE(lessons::running());
     GameBean::getShopBean(0).setLevelOpenStar(2);
-    lessons::restaurantScreenOpened(lobby);
+    lessons::restaurantScreenOpened();
     EXPECT_TRUE(lessons::running());
 }
 

@@ -45,7 +45,7 @@ void Shop1MakeFoodManager::wake() {
 
 void Shop1MakeFoodManager::init() {
     showGuideCamera(true);
-    lessons::truckKitchenOpened(*this);
+    lessons::truckKitchenOpened();
     for (Area* area : {&boxes_, &meatballGrill_, &plates_, &baconGrill_})
         area->layOut();
 }

@@ -78,7 +78,7 @@ void tellLessonsOfPayment(Object& bag) {
     lessons::next(Lesson::iceCream, {9, 14, 20, 23});
     lessons::next(Lesson::duck, {9, 17, 26});
     lessons::next(Lesson::japanese, {12});
-    lessons::coinBagsWaiting(static_cast<int>(GameHUD::instance->coinBags().size()), *GuestManager::instance);
+    lessons::coinBagsWaiting(static_cast<int>(GameHUD::instance->coinBags().size()));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ void FoodItemControl::onBurnt() {
     GameHUD::instance->isBurned = true;
     showState();
     MusicControl::playSound(sfx_makingBurnt);
-    lessons::foodBurnt(*this);
+    lessons::foodBurnt(object());
 }
 
 void FoodItemControl::onPickUp() {

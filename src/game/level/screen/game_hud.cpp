@@ -115,7 +115,7 @@ void GameHUD::closeTagert() {
     banner_.p_tagert->object().hide();
     resumeGame.raise();
 
-    const bool hasLesson = lessons::levelOpened(*this);
+    const bool hasLesson = lessons::levelOpened();
     // The food truck's lesson looks after its camera itself.
     if (KitchenManager::current && lessons::ofSelectedRestaurant() != Lesson::truck)
         KitchenManager::current->showGuideCamera(hasLesson);

@@ -54,7 +54,7 @@ void LobbyControl::init() {
     MarketControl::instance->p_ui->show();
     initAchievements();
     // Before the pop-ups and the advert, which stay away from a lesson.
-    lessons::lobbyOpened(*this);
+    lessons::lobbyOpened();
     initMap();
     initPacks();
     MarketControl::updateHUD.add(this, &LobbyControl::updateShopUpgradeState);

@@ -63,7 +63,7 @@ void ShopInforControl::start() {
     TaskShop::updateTaskProgress.add(this, &ShopInforControl::estimateMissionState);
     estimateMissionState();
     gateTabs();
-    lessons::restaurantScreenOpened(*this);
+    lessons::restaurantScreenOpened();
 
     b_xinshou->setActive(isNewbiePackOnOffer());
     if (b_xinshou->active())
