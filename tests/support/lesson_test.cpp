@@ -46,12 +46,15 @@ void LessonTest::boot() {
     }
 }
 
-void LessonTest::openLevel(int restaurant, int level) {
-    // The level is started from under the lobby, where no pop-up must be left standing.
+void LessonTest::skipSignIn() {
     constexpr std::string_view monday = "2026-12-28T12:00:00";
     setDeviceTime(monday);
     preset("isSignToDay", 1);
     preset("signTime", std::to_string(DateTime::parse(monday)->ticks));
+}
+
+void LessonTest::openLevel(int restaurant, int level) {
+    skipSignIn();
     boot();
     std::fill_n(GameBean::getShopBean(restaurant - 1).level_stars.begin(), level - 1, 1);
     game().startLevel(restaurant - 1, level - 1);
@@ -74,6 +77,8 @@ std::vector<int> LessonTest::follow(Lesson lesson, Manner manner, int stopAt) {
         Cue cue = isReading ? Cue{} : newcomer.look();
         if (manner == Manner::clumsy && cue.kind == Cue::Kind::drag && missed.insert(lessons::step(lesson)).second)
             cue.to = nowhere;
+        if (manner == Manner::patient && cue.kind == Cue::Kind::tap)
+            photograph(); // again, in case a pop-up was in the way
         newcomer.follow(cue);
     }
     return seen_;

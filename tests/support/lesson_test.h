@@ -19,6 +19,8 @@ protected:
     };
 
     void useEnglish() { english_ = true; }
+    /// Before booting: the player has signed in today.
+    void skipSignIn();
     /// Boots and, as the game always starts in Chinese, enters the lobby anew in English if that was asked for.
     void boot();
     /// Boots and starts a level, both counted from 1, as a player who has won those before it.

@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(, LobbyLessonRestart,
                          [](const auto& info) { return fmt::format("AtStep{}", info.param.middle); });
 
 TEST_F(LobbyLesson, EndsASectionWhoseUpgradeCannotBeBought) {
+    skipSignIn();
     bootHavingWon(1);
     for (const auto& [golds, level] : {std::pair{0, 0}, std::pair{99999, 3}}) {
         GuideManange::guideIndex = 20;

@@ -16,13 +16,15 @@ constexpr Vec2 gap{12, 12};
 constexpr float searchStep = 20;
 constexpr int searchReach = 50;
 
-bool liesWithin(const Rect& inner, const Rect& outer) {
-    return outer.contains(inner.min) && outer.contains(inner.max);
-}
-
-bool isFree(const Rect& part, const std::vector<Rect>& areas) {
-    return liesWithin(part, canvasRect) &&
-           std::ranges::all_of(areas, [&part](const Rect& area) { return part.intersection(area).empty(); });
+/// How much of the areas the part hides; without end if it is not wholly on the screen.
+float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
+    if (part.intersection(canvasRect) != part)
+        return std::numeric_limits<float>::infinity();
+    float covered = 0;
+    for (const Rect& area : areas)
+        if (const Rect common = part.intersection(area); !common.empty())
+            covered += common.size().x * common.size().y;
+    return covered;
 }
 
 } // namespace
@@ -81,19 +83,17 @@ std::vector<Rect> SpeechBubble::parts() const {
 
 void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
     const std::vector<Rect> own = parts();
-    const auto fitsAt = [&](Vec2 place) {
-        return std::ranges::all_of(own, [&](const Rect& part) {
-            return isFree({part.min + place - gap, part.max + place + gap}, areas);
-        });
-    };
     Vec2 best;
-    float bestDistance = std::numeric_limits<float>::max();
+    float leastCost = std::numeric_limits<float>::max();
     for (int row = -searchReach; row <= searchReach; ++row) {
         for (int column = -searchReach; column <= searchReach; ++column) {
             const Vec2 shift = Vec2{static_cast<float>(column), static_cast<float>(row)} * searchStep;
-            if (shift.length() < bestDistance && fitsAt(preferred_ + shift)) {
+            float cost = shift.length();
+            for (const Rect& part : own)
+                cost += coveredBy({part.min + preferred_ + shift - gap, part.max + preferred_ + shift + gap}, areas);
+            if (cost < leastCost) {
                 best = shift;
-                bestDistance = shift.length();
+                leastCost = cost;
             }
         }
     }

@@ -15,7 +15,7 @@ public:
     void finishTyping();
 
     void prefer(Vec2 place) { preferred_ = place; }
-    /// Moves to the place nearest to the preferred one at which it covers none of these areas.
+    /// Moves to the place nearest to the preferred one at which it covers the least of these areas.
     void keepClearOf(const std::vector<Rect>& areas);
 
 private:
