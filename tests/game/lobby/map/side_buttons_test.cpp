@@ -103,6 +103,30 @@ TEST_F(SideButtons, ThePiggyShakesWhenFullAndGoesAfterTheLastJar) {
     EXPECT_FALSE(isShown("offers/piggy"));
 }
 
+TEST_F(SideButtons, AllAtOnceTheyKeepClearOfEachOtherAndOfTheNameBoards) {
+    enterLobby();
+    const auto buttons = {"gifts",        "festiveGift", "piggy",         "newbiePack",  "sale",          "valuePack",
+                          "challenge",    "envelope",    "holidaySignIn", "holidayPack", "childrensPack", "offerWall",
+                          "achievements", "wheel",       "rating",        "moreGames"};
+    Object& side = find("sideButtons");
+    for (const char* name : buttons)
+        side.find(name)->show();
+    step(2);
+
+    const Object& board = find("shop1/board");
+    const float boardTop = board.worldTransform()(Vec2{0, board.size().y / 2}).y;
+    for (const char* name : buttons) {
+        const Object& button = *side.find(name);
+        EXPECT_GT(button.worldTransform()(Vec2{0, -button.size().y / 2}).y, boardTop) << name;
+        for (const char* otherName : buttons) {
+            const Object& other = *side.find(otherName);
+            const Vec2 apart = button.worldTransform().inverse()(other.worldPosition());
+            const bool overlap = std::abs(apart.x) + 1 < button.size().x && std::abs(apart.y) + 1 < button.size().y;
+            EXPECT_EQ(overlap, &other == &button) << name << " and " << otherName;
+        }
+    }
+}
+
 TEST_F(SideButtons, TheIconAdvertReturnsOnlyWhenNothingCoversTheMap) {
     useHost();
     set("isGoogleVersion", "true");

@@ -128,6 +128,14 @@ TEST_F(UpgradeCards, ASpeedUpInTheLastInstantGivesOneLevel) {
     EXPECT_EQ(truck().getItemLevel("0_16"), 1);
 }
 
+TEST_F(UpgradeCards, EveryItemHasAPictureForEachLevel) {
+    boot();
+    for (const ShopBean& shop : GameBean::shopBeans)
+        for (const ShopUpgradeData& item : GameData::itemsOf(shop.id))
+            for (const std::string& picture : item.spx_icon)
+                EXPECT_TRUE(Resources::findSprite(picture)) << item.key << " lacks " << picture;
+}
+
 TEST_F(UpgradeCards, UpgradingEverythingFulfilsEveryUpgradeTaskOfEachRestaurant) {
     constexpr std::array expected{12, 12, 12, 14, 14, 15};
     constexpr std::array achievements{"task_58", "task_59", "task_60", "task_66", "task_69", "task_83"};
