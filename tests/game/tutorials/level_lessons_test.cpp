@@ -22,14 +22,18 @@ struct Section {
 };
 
 constexpr auto sections = std::to_array<Section>({
-    {Lesson::truck, 1, 5, 20, 12, 5},
-    {Lesson::truck, 5, 31, 39, 35, 39},
-    {Lesson::truck, 9, 39, 42, 40, 39},
-    {Lesson::truck, 14, 42, 43, 42, 42},
-    {Lesson::truck, 17, 43, 44, 43, 43},
-    {Lesson::truck, 24, 46, 47, 46, 46},
-    {Lesson::barbecue, 1, 0, 5, 3, 0},
-    {Lesson::barbecue, 10, 5, 9, 7, 5},
+    {Lesson::truck, 1, 5, 20, 12, 5},       {Lesson::truck, 5, 31, 39, 35, 39},
+    {Lesson::truck, 9, 39, 42, 40, 39},     {Lesson::truck, 14, 42, 43, 42, 42},
+    {Lesson::truck, 17, 43, 44, 43, 43},    {Lesson::truck, 24, 46, 47, 46, 46},
+    {Lesson::barbecue, 1, 0, 5, 3, 0},      {Lesson::barbecue, 10, 5, 9, 7, 5},
+    {Lesson::iceCream, 1, 0, 10, 6, 0},     {Lesson::iceCream, 4, 10, 15, 13, 10},
+    {Lesson::iceCream, 9, 15, 21, 18, 15},  {Lesson::iceCream, 15, 21, 24, 22, 21},
+    {Lesson::duck, 1, 0, 10, 5, 0},         {Lesson::duck, 5, 10, 18, 14, 10},
+    {Lesson::duck, 11, 18, 27, 22, 18},     {Lesson::japanese, 1, 0, 13, 7, 0},
+    {Lesson::japanese, 6, 13, 16, 15, 13},  {Lesson::japanese, 11, 16, 25, 21, 16},
+    {Lesson::japanese, 25, 25, 36, 32, 25}, {Lesson::thai, 1, 0, 2, 1, 0},
+    {Lesson::thai, 7, 2, 10, 6, 2},         {Lesson::thai, 11, 10, 14, 12, 10},
+    {Lesson::thai, 13, 14, 19, 16, 14},     {Lesson::thai, 19, 19, 26, 23, 19},
 });
 
 int restaurantOf(const Section& section) {
