@@ -35,6 +35,14 @@ std::vector<Object*> litObjects() {
     return lit;
 }
 
+/// Touches what the step does not ask for: the pause button, and the bin at the end of a drag from nowhere.
+void fumble(player::Hand& hand) {
+    constexpr Vec2 pauseButton{625, 335};
+    constexpr Vec2 bin{590, -305};
+    hand.tap(pauseButton);
+    hand.drag(nowhere, bin);
+}
+
 } // namespace
 
 void LessonTest::boot() {
@@ -70,9 +78,14 @@ std::vector<int> LessonTest::follow(Lesson lesson, Manner manner, int stopAt) {
     player::Hand hand{game().engine(), [this] { watchFrame(); }};
     player::Newcomer newcomer{hand};
     std::set<int> missed;
+    std::set<int> fumbled;
     while (lessons::running() && lessons::step(lesson) != stopAt) {
         if (hand.secondsSpent() > longestSection)
             throw std::runtime_error(fmt::format("the newcomer is stuck at step {}", lessons::step(lesson)));
+        if (manner == Manner::clumsy && fumbled.insert(lessons::step(lesson)).second) {
+            fumble(hand);
+            continue;
+        }
         const bool isReading = manner == Manner::patient && !inspected_;
         Cue cue = isReading ? Cue{} : newcomer.look();
         if (manner == Manner::clumsy && cue.kind == Cue::Kind::drag && missed.insert(lessons::step(lesson)).second)

@@ -14,7 +14,7 @@ protected:
         patient,
         /// Taps every text away.
         hasty,
-        /// The same, and misses the first try at each drag.
+        /// The same, and first touches the wrong things at each step and misses each drag once.
         clumsy,
     };
 

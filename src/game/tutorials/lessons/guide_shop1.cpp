@@ -170,8 +170,10 @@ LessonSection GuideShop1::popcorn() const {
 }
 
 LessonSection GuideShop1::burntTip() const {
+    // Black food would be lost on a dimmed grill.
+    const auto grill = [this] { return target(burntFood) ? target(burntFood)->parent()->parent() : nullptr; };
     return {.end = 2, .steps = {
-        {.number = 0, .await = pickUp, .text = 0, .target = burntFood, .to = trans_rubbish},
+        {.number = 0, .await = pickUp, .text = 0, .target = burntFood, .to = trans_rubbish, .behind = grill},
         {.number = 1, .await = drop, .text = LessonStep::sameText, .saves = Saves::onArrival},
     }};
 }
