@@ -79,6 +79,7 @@ private:
     Handle<Object> minView;
     Handle<UpgradeValueRow> view_time;
     Handle<UpgradeValueRow> view_num;
+    Handle<UpgradeValueRow> view_cuts;
     Handle<UpgradeValueRow> view_price;
     Handle<Label> t_infor_zhuangshi;
     Handle<Object> maxView;

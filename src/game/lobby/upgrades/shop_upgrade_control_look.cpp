@@ -29,6 +29,7 @@ void ShopUpgradeControl::describeLook(Schema& schema) {
     schema.field("minView", minView);
     schema.field("view_time", view_time);
     schema.field("view_num", view_num);
+    schema.field("view_cuts", view_cuts);
     schema.field("view_price", view_price);
     schema.field("t_infor_zhuangshi", t_infor_zhuangshi);
     schema.field("maxView", maxView);
@@ -88,7 +89,11 @@ void ShopUpgradeControl::setInforState() {
     const std::vector<int> none;
     const ItemKind kind = data->type;
     view_time->show(kind == ItemKind::tool ? data->makeTime : std::vector<float>{}, getLv());
-    view_num->show(kind == ItemKind::tool || kind == ItemKind::table ? data->useNum : none, getLv());
+    const std::vector<int>& counts = kind == ItemKind::tool || kind == ItemKind::table ? data->useNum : none;
+    // Only the carving board has a count that falls as it gets better: the cuts that a duck takes.
+    const bool areCuts = !counts.empty() && counts.back() < counts.front();
+    view_num->show(areCuts ? none : counts, getLv());
+    view_cuts->show(areCuts ? counts : none, getLv());
     view_price->show(kind == ItemKind::food ? data->price : none, getLv());
     t_infor_zhuangshi->object().setActive(kind == ItemKind::decoration);
     if (kind == ItemKind::decoration)

@@ -60,5 +60,16 @@ TEST_F(Settings, TheContactPageReachesTheHostAndGivesWayToTheMainPage) {
     EXPECT_TRUE(isShown("mainPage") && !isShown("contactPage"));
 }
 
+TEST_F(Settings, OnlyAWebLinkThatIsSetReachesTheBrowser) {
+    const std::string link = "https://example.com/WeChat/?k=1a&i=2";
+    set("officialAccountLink", link);
+    openSettings();
+    open("SettingControl.showContact");
+    click("SettingControl.click_openGongzhonghao");
+    for (const char* other : {"", "file:///etc/passwd", "--help"})
+        App::openUrl(other);
+    EXPECT_THAT(game().happenings().urls, testing::ElementsAre(link));
+}
+
 } // namespace
 } // namespace game
