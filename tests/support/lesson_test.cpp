@@ -1,6 +1,7 @@
 #include "support/lesson_test.h"
 
 #include "engine/objects/placed.h"
+#include "game/foundation/data/game_data.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/tutorials/lesson_component.h"
@@ -22,6 +23,7 @@ constexpr double longestSection = 180;
 /// Frames for the bubble to pop in, and still short of the end of a drag.
 constexpr int settleFrames = 16;
 constexpr Vec2 nowhere{-640, 120};
+constexpr Vec2 overBin{590, -305};
 
 LessonOverlay& overlayOf(Lesson lesson) {
     return LessonComponent::of(lesson)->object().require<LessonOverlay>();
@@ -38,9 +40,8 @@ std::vector<Object*> litObjects() {
 /// Touches what the step does not ask for: the pause button, and the bin at the end of a drag from nowhere.
 void fumble(player::Hand& hand) {
     constexpr Vec2 pauseButton{625, 335};
-    constexpr Vec2 bin{590, -305};
     hand.tap(pauseButton);
-    hand.drag(nowhere, bin);
+    hand.drag(nowhere, overBin);
 }
 
 } // namespace
@@ -65,6 +66,9 @@ void LessonTest::openLevel(int restaurant, int level) {
     skipSignIn();
     boot();
     std::fill_n(GameBean::getShopBean(restaurant - 1).level_stars.begin(), level - 1, 1);
+    if (upgraded_)
+        for (const ShopUpgradeData& item : GameData::itemsOf(restaurant - 1))
+            GameBean::getShopBean(restaurant - 1).shopUpgradeList_lv.at(item.key) = item.maxLevel;
     game().startLevel(restaurant - 1, level - 1);
 }
 
@@ -79,6 +83,7 @@ std::vector<int> LessonTest::follow(Lesson lesson, Manner manner, int stopAt) {
     player::Newcomer newcomer{hand};
     std::set<int> missed;
     std::set<int> fumbled;
+    std::set<int> fidgeted;
     while (lessons::running() && lessons::step(lesson) != stopAt) {
         if (hand.secondsSpent() > longestSection)
             throw std::runtime_error(fmt::format("the newcomer is stuck at step {}", lessons::step(lesson)));
@@ -88,6 +93,11 @@ std::vector<int> LessonTest::follow(Lesson lesson, Manner manner, int stopAt) {
         }
         const bool isReading = manner == Manner::patient && !inspected_;
         Cue cue = isReading ? Cue{} : newcomer.look();
+        const bool asksForHand = cue.kind == Cue::Kind::tap || cue.kind == Cue::Kind::drag;
+        if (manner == Manner::fidgety && asksForHand && fidgeted.insert(lessons::step(lesson)).second) {
+            fidget();
+            continue;
+        }
         if (manner == Manner::clumsy && cue.kind == Cue::Kind::drag && missed.insert(lessons::step(lesson)).second)
             cue.to = nowhere;
         if (manner == Manner::patient && cue.kind == Cue::Kind::tap)
@@ -95,6 +105,23 @@ std::vector<int> LessonTest::follow(Lesson lesson, Manner manner, int stopAt) {
         newcomer.follow(cue);
     }
     return seen_;
+}
+
+void LessonTest::fidget() {
+    std::vector<Vec2> spots;
+    for (const Object* lit : litObjects())
+        spots.push_back(boundsOf(*lit).centre());
+    // With no pause at all, so that presses also fall between two steps.
+    for (const Vec2 from : spots) {
+        for (const Vec2 to : {from, from, overBin, from, nowhere, from}) {
+            game().engine().press(from);
+            watchFrame();
+            game().engine().move(to);
+            watchFrame();
+            game().engine().release();
+            watchFrame();
+        }
+    }
 }
 
 void LessonTest::watchFrame() {

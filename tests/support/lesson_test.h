@@ -16,6 +16,8 @@ protected:
         hasty,
         /// The same, and first touches the wrong things at each step and misses each drag once.
         clumsy,
+        /// Jabs at and drags about whatever is lit before doing as told.
+        fidgety,
     };
 
     void useEnglish() { english_ = true; }
@@ -23,6 +25,8 @@ protected:
     void skipSignIn();
     /// Boots and, as the game always starts in Chinese, enters the lobby anew in English if that was asked for.
     void boot();
+    /// The next level is played with every item of its kitchen at the highest upgrade.
+    void buyEveryUpgrade() { upgraded_ = true; }
     /// Boots and starts a level, both counted from 1, as a player who has won those before it.
     void openLevel(int restaurant, int level);
     /// Waits for a section to begin and follows it until it ends or comes to the step `stopAt`. Answers the steps seen.
@@ -35,6 +39,7 @@ protected:
 
 private:
     void watchFrame();
+    void fidget();
     void inspect();
     void photograph();
 
@@ -43,6 +48,7 @@ private:
     int framesOnShow_ = 0;
     bool inspected_ = false;
     bool english_ = false;
+    bool upgraded_ = false;
 };
 
 } // namespace test

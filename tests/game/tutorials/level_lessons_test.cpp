@@ -81,6 +81,12 @@ TEST_P(LevelLesson, ForgivesAMissedDropAtEveryDrag) {
     expectToGetThrough(Manner::clumsy);
 }
 
+TEST_P(LevelLesson, PutsUpWithAFidgetInAFullyUpgradedKitchen) {
+    buyEveryUpgrade();
+    open();
+    expectToGetThrough(Manner::fidgety);
+}
+
 TEST_P(LevelLesson, ResumesAfterARestartInItsMiddle) {
     earlierRun([this] {
         open();

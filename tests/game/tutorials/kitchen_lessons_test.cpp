@@ -1,0 +1,49 @@
+#include "game/tutorials/guide_manange.h"
+#include "support/lesson_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+
+/// What a player may do differently from the hint in the later restaurants' lessons.
+class KitchenLesson : public LessonTest {
+protected:
+    void playUpTo(Lesson lesson, int level, int first, int stopAt) {
+        preset(keyOf(Lesson::lobby), GuideManange::finished);
+        preset(keyOf(lesson), first);
+        openLevel(static_cast<int>(lesson) + 1, level);
+        follow(lesson, Manner::hasty, stopAt);
+        step(5);
+    }
+};
+
+TEST_F(KitchenLesson, TheKitchenCannotBeTouchedBeforeTheLessonBegins) {
+    preset(keyOf(Lesson::lobby), GuideManange::finished);
+    openLevel(3, 1);
+    waitUntil([] {
+        EXPECT_FALSE(canReach(find("waffleMachine")));
+        return lessons::running();
+    });
+}
+
+TEST_F(KitchenLesson, TheMeatMayBeDraggedToTheWokInsteadOfTapped) {
+    playUpTo(Lesson::duck, 11, 18, 21);
+    drag(find("meatTray").worldPosition(), find("wok").worldPosition());
+    EXPECT_THAT(follow(Lesson::duck), ElementsAre(22, 23, 24, 25, 26));
+}
+
+TEST_F(KitchenLesson, AnEelLeftHalfGrilledCanBeFinished) {
+    playUpTo(Lesson::japanese, 25, 25, 32);
+    press(pointOn(find("grillGun")));
+    move(find("board").worldPosition());
+    wait(0.2);
+    ASSERT_EQ(lessons::step(Lesson::japanese), 33);
+    release();
+    EXPECT_THAT(follow(Lesson::japanese), ElementsAre(32, 33, 34, 35));
+    EXPECT_TRUE(isShown("plates/sushiPlate/eel"));
+}
+
+} // namespace
+} // namespace test
