@@ -6,11 +6,15 @@ namespace platform {
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
+    if (!std::filesystem::is_regular_file(path, error))
         return std::nullopt;
-    std::string text(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text)))
+    // The size is that of the open file, as another may take its name at any moment.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (size < 0)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file.seekg(0).read(text.data(), size))
         return std::nullopt;
     return text;
 }

@@ -58,6 +58,8 @@ void TipsManager::clickPingjia() {
 void TipsManager::getRateAwarde() {
     GameBean::isRateGame = true;
     GameBean::saveRateData();
+    // Paid now and shown later: a game that ends in between must not stay rated and unpaid.
+    GameBean::addPlayerGems(ratingReward.amount, false);
     p_pingjia->hide();
     startRoutine(getAwarde());
 }
@@ -65,7 +67,6 @@ void TipsManager::getRateAwarde() {
 Routine TipsManager::getAwarde() {
     co_await seconds(rewardDelay);
     GetResControl::instance->setDate(RewardList(1, ratingReward));
-    GameBean::addPlayerGems(ratingReward.amount, false);
 }
 
 } // namespace game

@@ -50,10 +50,19 @@ TEST_F(Market, EveryPanelOpensFromTheLobbyAndLeavesNothingBehind) {
         }
     }
 
+    for (const Currency currency : {Currency::gold, Currency::gems}) {
+        market().showNotEnough(currency);
+        open("MarketControl.onClick_CloseNotEnough");
+        EXPECT_TRUE(isLobbyFree());
+    }
+
     open("LobbyControl.showSetting");
     open("MarketControl.showQuitGame");
     tap("p_quitGame/stay");
-    EXPECT_FALSE(market().MarktingCanvas->shown());
+    open("MarketControl.showQuitGame");
+    back();
+    back();
+    EXPECT_TRUE(isLobbyFree());
 }
 
 TEST_F(Market, TooFewGemsLeadFromTheSaleToTheGemPageAndBack) {
@@ -148,7 +157,7 @@ TEST_F(Market, FreeGemsCoolDownAndStopAtTheDailyCap) {
     EXPECT_EQ(calls("ShowRewardAd").size(), 2U);
 }
 
-TEST_F(Market, WithoutVideosTheGemPageClosesUp) {
+TEST_F(Market, WithoutVideosTheGemPageClosesUpAndTheWheelHasNoFreeSpin) {
     useHost();
     set("isGoogleVersion", "false");
     enterLobby();
@@ -159,6 +168,10 @@ TEST_F(Market, WithoutVideosTheGemPageClosesUp) {
     openMarket(MarketPage::gems);
     EXPECT_FALSE(isShown("gemPage/freeGems"));
     EXPECT_EQ(find("sevenDaysTile").position(), firstPlace);
+
+    back();
+    open("LobbyControl.showAwheel");
+    EXPECT_FALSE(isShown("video/hint"));
 }
 
 } // namespace

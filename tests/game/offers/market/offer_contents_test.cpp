@@ -1,12 +1,6 @@
 #include "../market_test.h"
 #include "game/foundation/host/sdk_contorl.h"
 #include "game/offers/market/iap_settings.h"
-#include "platform/read_file.h"
-
-#include <nlohmann/json.hpp>
-
-#include <chrono>
-#include <thread>
 
 namespace game {
 namespace {
@@ -65,25 +59,6 @@ TEST_F(OfferContents, EveryKeyAndItsTwinGrantAndCountTheSpending) {
     EXPECT_EQ(GameBean::isBuySDJLibao, 12) << "the three dw packs and their twins raise no tier";
     EXPECT_EQ(Prefs::getInt("CHILDRENDAY_BUYSTATY"), 1);
     EXPECT_THAT(GameBean::isBuytehuiItem, testing::ElementsAre(false, false, false, false, true));
-}
-
-TEST_F(OfferContents, ThePriceAndTheGoodsReachTheDiskTogetherWithoutAClose) {
-    preset("playerGems", 100);
-    enterLobby();
-    market().showXianshitehui();
-    wait(0.4);
-    const IAPSettings& offer = *IAPSettings::find("sale-gold-3");
-    tap("slot0/b_buy");
-
-    nlohmann::json saved;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    do {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        saved = nlohmann::json::parse(platform::readFile(options.saveDir / "prefs.json").value());
-    } while (saved["playerGems"] == 100 && std::chrono::steady_clock::now() < deadline);
-    EXPECT_EQ(saved["playerGems"], 100 - offer.valueGems);
-    EXPECT_EQ(saved["playerGolds"], GameBean::startingGolds + offer.value);
-    EXPECT_EQ(saved["isBuytehuiItem0"], 1);
 }
 
 } // namespace

@@ -143,6 +143,18 @@ TEST_F(Wheel, WithNoVideoReadyItSaysSoAndStartsNoCoolDown) {
     EXPECT_FALSE(isShown("video/time"));
 }
 
+TEST_F(Wheel, AVideoThatEndsDuringASpinStartsTheCoolDownButNoSecondSpin) {
+    setHostTime(today);
+    enterLobby();
+    alwaysDraw(1);
+    openWheel();
+    click("AwheelControl.click_playVideo");
+    click("AwheelControl.spin");
+    wait(15);
+    EXPECT_EQ(GameBean::playerGems, GameData::awheelValue[1]);
+    EXPECT_TRUE(isShown("video/time"));
+}
+
 TEST_F(Wheel, AVideoSpinsForFreeAtTheStakeAndThenCoolsDownAcrossARestart) {
     setHostTime(today);
     earlierRun([&] {
