@@ -6,9 +6,12 @@
 #include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/customers/guest_manager.h"
+#include "game/level/food/cookable.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/food/place.h"
 #include "game/level/screen/game_hud.h"
+#include "game/level/sources/stack.h"
+#include "game/offers/challenge/activity_mananger.h"
 
 namespace test {
 namespace {
@@ -18,6 +21,7 @@ using namespace game;
 /// Longer than any level lasts.
 constexpr double longestLevelSeconds = 400;
 constexpr double bubbleSeconds = 0.5;
+constexpr double popUpSeconds = 0.25;
 constexpr int levelsPerUpgrade = 8;
 
 } // namespace
@@ -40,6 +44,12 @@ void KitchenTest::startLevel(int level, const Upgrades& upgrades) {
         shop.shopUpgradeList_lv.at(item.key) = upgrades.contains(item.key) ? upgrades.at(item.key) : 0;
     game().startLevel(chapter_, level - 1);
     waitUntil([] { return !GameHUD::isPaused(); });
+}
+
+void KitchenTest::openKitchen(int level, const Upgrades& upgrades) {
+    startLevel(level, upgrades);
+    closeTheStreet();
+    wait(popUpSeconds);
 }
 
 KitchenTest::Upgrades KitchenTest::allAt(int upgradeLevel) {
@@ -88,6 +98,12 @@ void KitchenTest::closeTheStreet() {
         guest->object().destroy();
 }
 
+void KitchenTest::forbidBurning() {
+    ActivityMananger::activity_shopBean = {GameBean::getShopBean()};
+    ActivityMananger::isPlayActivityMode = true;
+    GameManager::gameType = ChallengeRule::nothingBurns;
+}
+
 GuestControl& KitchenTest::seatGuest(const std::vector<std::pair<FoodType, std::vector<int>>>& order,
                                      std::size_t seat) {
     GuestData::GuestWantFood wanted;
@@ -99,6 +115,32 @@ GuestControl& KitchenTest::seatGuest(const std::vector<std::pair<FoodType, std::
     waitUntil([&guest] { return guest.isSeated(); });
     wait(bubbleSeconds);
     return guest;
+}
+
+Object* KitchenTest::itemOn(std::string_view place) {
+    return find(place).require<Place>().item();
+}
+
+std::string KitchenTest::clipOf(std::string_view rig) {
+    return find(rig).require<Animator>().clip();
+}
+
+CookState KitchenTest::stateOf(std::string_view station) {
+    return find(station).require<Cookable>().getFoodState();
+}
+
+int KitchenTest::portionsIn(std::string_view stack) {
+    return find(stack).require<Stack>().portions();
+}
+
+void KitchenTest::expectShown(std::initializer_list<const char*> paths) {
+    for (const char* path : paths)
+        EXPECT_TRUE(isShown(path)) << path;
+}
+
+void KitchenTest::expectHidden(std::initializer_list<const char*> paths) {
+    for (const char* path : paths)
+        EXPECT_FALSE(isShown(path)) << path;
 }
 
 FoodPlateControl& KitchenTest::dishAt(std::string_view path) {

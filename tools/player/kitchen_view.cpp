@@ -1,5 +1,6 @@
 #include "player/kitchen_view.h"
 
+#include "game/kitchens/common/batch_machine.h"
 #include "game/kitchens/common/kitchen_manager.h"
 #include "game/level/counter/rubbish_control.h"
 
@@ -21,6 +22,10 @@ Object& named(std::string_view path) {
 
 int freePlaces(std::string_view path) {
     return static_cast<int>(std::ranges::count_if(named(path).getAll<Place>(), &Place::isFree));
+}
+
+bool isBusy(std::string_view machine) {
+    return named(machine).require<game::BatchMachine>().hasBatchComing();
 }
 
 Move throwAway(Object& object) {

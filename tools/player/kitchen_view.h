@@ -20,6 +20,8 @@ std::vector<T*> shown(const Object& within = kitchen()) {
 
 /// The shown places at or below the named object that hold nothing.
 int freePlaces(std::string_view path);
+/// The named batch machine is at work, or its batch is not out yet.
+bool isBusy(std::string_view machine);
 
 Move throwAway(Object& object);
 

@@ -1,6 +1,5 @@
 #include "player/supply.h"
 
-#include "game/kitchens/common/batch_machine.h"
 #include "game/level/food/cookable.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/food/place.h"
@@ -83,11 +82,10 @@ Supply cooked(const std::string& stations, std::function<MaybeMove()> start) {
 }
 
 Supply batch(const std::string& machine, const std::string& places) {
-    const auto isBusy = [machine] { return named(machine).require<BatchMachine>().hasBatchComing(); };
     return {.name = machine,
             .ready = [places] { return itemsOn(places); },
-            .coming = [=] { return isBusy() ? freePlaces(places) : 0; },
-            .make = [=] { return isBusy() || freePlaces(places) == 0 ? MaybeMove() : tap(named(machine)); }};
+            .coming = [=] { return isBusy(machine) ? freePlaces(places) : 0; },
+            .make = [=] { return isBusy(machine) || freePlaces(places) == 0 ? MaybeMove() : tap(named(machine)); }};
 }
 
 Supply stacked(const std::string& stack, std::function<bool()> isRefilling, std::function<MaybeMove()> refill) {

@@ -35,14 +35,14 @@ MaybeMove fillWok() {
     return wok.wants(Wok::beanPaste) ? drag(named("pasteTray/helping"), wok.object()) : tap(named("meatTray/helping"));
 }
 
-std::function<bool()> isWorking(const std::string& machine) {
-    return [machine] { return named(machine).require<BatchMachine>().hasBatchComing(); };
+bool isBoiling() {
+    return named("pot").require<CookStation>().isWorking();
 }
 
 Recipes recipes() {
     const Supply duck{.name = "duck", .ready = [] { return itemsOn("portions"); }, .make = roastAndCarve};
-    const Supply noodles = stacked("noodleStack", isWorking("pot"), [] { return tap(named("noodleTray")); });
-    const Supply sauce = stacked("sauceStack", isWorking("wok"), fillWok);
+    const Supply noodles = stacked("noodleStack", isBoiling, [] { return tap(named("noodleTray")); });
+    const Supply sauce = stacked("sauceStack", [] { return isBusy("wok"); }, fillWok);
     return {
         {.food = FoodType::shop4_jianbing,
          .item = plates(FoodType::shop4_jianbing, "pancakeTray", "wraps"),

@@ -1,4 +1,3 @@
-#include "game/kitchens/common/batch_machine.h"
 #include "game/kitchens/japanese/shop5_mg_manager.h"
 #include "game/kitchens/japanese/shop5_sushi_make_manager.h"
 #include "game/level/food/food_plate_control.h"
@@ -21,10 +20,9 @@ Move bring(const std::string& tray) {
 
 /// Keeps the cooker ahead of the board, and rice on the board.
 MaybeMove prepareRice() {
-    auto& cooker = named("riceCooker").require<BatchMachine>();
     auto& tub = named("riceTub").require<Stack>();
     if (tub.portions() == 0)
-        return cooker.hasBatchComing() ? MaybeMove() : tap(cooker.object());
+        return isBusy("riceCooker") ? MaybeMove() : tap(named("riceCooker"));
     return board().hasRice() ? MaybeMove() : drag(tub.object(), board().object());
 }
 

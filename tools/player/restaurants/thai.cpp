@@ -1,4 +1,3 @@
-#include "game/kitchens/common/batch_machine.h"
 #include "game/kitchens/thai/shop6_kaoxia_control.h"
 #include "game/kitchens/thai/shop6_tang_guo_control.h"
 #include "player/recipes.h"
@@ -7,10 +6,6 @@ namespace player {
 namespace {
 
 using namespace game;
-
-bool isBusy(std::string_view machine) {
-    return named(machine).require<BatchMachine>().hasBatchComing();
-}
 
 Move bringShrimp(const Component& station) {
     return drag(named("shrimpTray/helping"), station.object());

@@ -11,16 +11,6 @@ namespace {
 
 constexpr float drainingSeconds = 0.5F;
 
-const char* clipOf(CookState state) {
-    switch (state) {
-    case CookState::cooking: return "cooking";
-    case CookState::cooked: return "ok";
-    case CookState::burnt: return "burnt";
-    case CookState::empty: break;
-    }
-    return "idle";
-}
-
 } // namespace
 
 const Registered<ChipsManager> registered{"ChipsManager"};
@@ -51,8 +41,9 @@ bool ChipsManager::isFryingOrDraining() const {
 }
 
 void ChipsManager::showState() {
-    const CookState seen = isHeld() ? CookState::empty : getFoodState();
-    skeletonAnimation->play(clipOf(seen), true);
+    static const Clips clips{.cooking = "cooking", .cooked = "ok", .burnt = "burnt"};
+    const CookState seen = seenState();
+    skeletonAnimation->play(clips.of(seen), true);
     effPlay(*eff_cooked, seen == CookState::cooking || seen == CookState::cooked);
     effPlay(*eff_burned, seen == CookState::burnt);
     i_trans_burnt->setActive(isHeld());

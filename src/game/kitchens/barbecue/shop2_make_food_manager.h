@@ -40,7 +40,7 @@ private:
     void createBbq();
     void createSausage();
 
-    Area plates_{Area::Locks::afterFirstPair};
+    Area plates_{Area::Locks::onEveryPair};
     Grill skewerGrill_{.firstCovered = 1};
     Grill sausageGrill_;
 };

@@ -1,6 +1,7 @@
 #include "game/kitchens/common/area.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/level/food/rows.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/screen/game_hud.h"
 
@@ -32,14 +33,13 @@ void Area::layOut() {
     const bool unlocked = upgrades::isUnlocked(*data_);
     for (int index = 0; const auto& place : places_)
         place->object().setActive(index++ < bought && unlocked);
-    for (int index = 0; const auto& lock : locks_)
-        lock->setActive(index++ >= locksOpened(bought, unlocked));
+    hideFirst(locks_, locksOpened(bought, unlocked));
 }
 
 int Area::locksOpened(int placesBought, bool unlocked) const {
     if (layout_ == Locks::onEveryPlace)
         return unlocked ? placesBought : static_cast<int>(locks_.size());
-    return (layout_ == Locks::afterFirstPair ? placesBought / 2 : placesBought) - 1;
+    return layout_ == Locks::onEveryPair ? placesBought / 2 : placesBought - 1;
 }
 
 Object* Area::spawn(const Template& item) {

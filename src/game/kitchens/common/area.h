@@ -20,7 +20,7 @@ public:
     };
 
     /// Which places the lock icons stand over.
-    enum class Locks { afterFirstPlace, onEveryPlace, afterFirstPair };
+    enum class Locks { afterFirstPlace, onEveryPlace, onEveryPair };
 
     explicit Area(Locks layout = Locks::afterFirstPlace) : layout_(layout) {}
     void describe(Schema& schema, const Fields& fields);

@@ -40,8 +40,12 @@ void BatchMachine::touchDown() {
     onStarted();
 }
 
+bool BatchMachine::isHalted() const {
+    return GameHUD::isPaused();
+}
+
 void BatchMachine::update() {
-    if (!isMakeing || GameHUD::isPaused())
+    if (!isMakeing || isHalted())
         return;
     makeTime.advance();
     timer->setProgress(makeTime.progress());

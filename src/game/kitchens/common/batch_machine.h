@@ -23,6 +23,8 @@ public:
 protected:
     /// Takes on the look of its upgrade level and lays out its slots.
     virtual void setUp() = 0;
+    /// Time stands still for it.
+    virtual bool isHalted() const;
     virtual bool hurriesInLesson() const { return true; }
     /// A batch has begun: the working look, a task, a lesson's step.
     virtual void onStarted() = 0;

@@ -1,5 +1,6 @@
 #include "game/kitchens/common/brewing_machine.h"
 
+#include "game/level/food/rows.h"
 #include "game/level/food/upgrades.h"
 
 namespace game {
@@ -17,8 +18,7 @@ void BrewingMachine::start() {
         view->play("idle", true);
         view->object().setActive(index++ < upgrades::useNum(*data));
     }
-    for (int slot = 1; const auto& lock : lockList)
-        lock->setActive(slot++ >= upgrades::useNum(*data));
+    hideFirst(lockList, upgrades::useNum(*data) - 1);
     DrinksManager::start();
 }
 

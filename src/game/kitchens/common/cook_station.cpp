@@ -65,6 +65,16 @@ void CookStation::onBurnt() {
     showState();
 }
 
+const std::string& CookStation::Clips::of(CookState state) const {
+    switch (state) {
+    case CookState::cooking: return cooking;
+    case CookState::cooked: return cooked;
+    case CookState::burnt: return burnt;
+    case CookState::empty: break;
+    }
+    return empty;
+}
+
 Object& CookStation::picture() {
     Object* product = getFoodState() == CookState::cooked ? i_trans_cooked : i_trans_burnt;
     return product ? *product : object();
@@ -78,15 +88,13 @@ void CookStation::onPickUp() {
 }
 
 void CookStation::onHover() {
-    FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
-    if (plate && i_trans_cooked)
-        plate->setEnterBig(true, order);
+    if (i_trans_cooked)
+        FoodPlateControl::offerStep(foodType, order);
 }
 
 void CookStation::onDrop() {
     if (getFoodState() == CookState::cooked) {
-        FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
-        if (plate && plate->setState(order)) {
+        if (FoodPlateControl::giveStep(foodType, order)) {
             disactiveItem();
             onHandedOver();
             return;

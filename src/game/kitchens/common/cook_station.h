@@ -19,6 +19,16 @@ public:
     bool isWorking() const { return getFoodState() != CookState::empty; }
 
 protected:
+    /// What a station's rig plays in each state.
+    struct Clips {
+        std::string empty = "idle";
+        std::string cooking;
+        std::string cooked;
+        std::string burnt;
+
+        const std::string& of(CookState state) const;
+    };
+
     void start() override;
     void onCooked() override;
     void onBurnt() override;
@@ -35,6 +45,8 @@ protected:
     /// The cooked product was let go where no plate took it; the bin still may.
     virtual void onMissed() {}
 
+    /// The state to show on the station, which looks empty while its product is in the hand.
+    CookState seenState() const { return isHeld() ? CookState::empty : getFoodState(); }
     /// Empties the station.
     virtual void disactiveItem();
 

@@ -1,6 +1,7 @@
 #include "game/kitchens/duck/shop4_cut_food_control.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/level/food/rows.h"
 #include "game/level/food/upgrades.h"
 #include "game/tutorials/lesson_hooks.h"
 
@@ -64,8 +65,7 @@ void Shop4CutFoodControl::spwan_CutEff() {
 
 void Shop4CutFoodControl::showPieces() {
     const bool isWhole = hasDuck() && cutCount == upgrades::useNum(*myData);
-    for (int index = 0; const auto& piece : item_list)
-        piece->setActive(index++ < portionsLeft() || isWhole);
+    showFirst(item_list, isWhole ? static_cast<int>(item_list.size()) : portionsLeft());
 }
 
 } // namespace game

@@ -23,17 +23,9 @@ void Shop4KaoYaLuControl::start() {
 }
 
 void Shop4KaoYaLuControl::showState() {
-    osso_kaoya->play(clipName(), true);
+    const Clips clips{.cooking = upgrades::lookName("shengya", *myDuckData), .cooked = upgrades::lookName("shuya", *myDuckData), .burnt = "kaohu"};
+    osso_kaoya->play(clips.of(seenState()), true);
     i_trans_burnt->setActive(isHeld());
-}
-
-std::string Shop4KaoYaLuControl::clipName() const {
-    switch (isHeld() ? CookState::empty : getFoodState()) {
-    case CookState::cooking: return upgrades::lookName("shengya", *myDuckData);
-    case CookState::cooked: return upgrades::lookName("shuya", *myDuckData);
-    case CookState::burnt: return "kaohu";
-    default: return "idle";
-    }
 }
 
 void Shop4KaoYaLuControl::onStarted() {

@@ -20,7 +20,6 @@ private:
     void onHandedOver() override;
 
     void spawnDuck() { startWorking(); }
-    std::string clipName() const;
 
     /// The item whose level gives the duck its look.
     const ShopUpgradeData* myDuckData = nullptr;

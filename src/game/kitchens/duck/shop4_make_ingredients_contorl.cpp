@@ -3,6 +3,7 @@
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/upgrades.h"
+#include "game/level/screen/game_hud.h"
 #include "game/level/sources/stack.h"
 #include "game/tutorials/lesson_hooks.h"
 
@@ -16,13 +17,16 @@ void Shop4MakeIngredientsContorl::describe(Schema& schema) {
     schema.field("osso_skeleton", osso_skeleton);
     schema.handler("enter", this, &Shop4MakeIngredientsContorl::enter);
     schema.handler("exit", this, &Shop4MakeIngredientsContorl::exit);
-    schema.handler("setStatus", this, &Shop4MakeIngredientsContorl::setStatus);
 }
 
 void Shop4MakeIngredientsContorl::setUp() {
     osso_skeleton->setSkin(upgrades::lookName("chaoguo", *myData));
     osso_skeleton->play("idle1", true);
     hideWhileLocked();
+}
+
+bool Shop4MakeIngredientsContorl::isHalted() const {
+    return BatchMachine::isHalted() || GameHUD::instance->isEnd;
 }
 
 void Shop4MakeIngredientsContorl::enter() {

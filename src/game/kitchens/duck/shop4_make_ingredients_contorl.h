@@ -23,6 +23,7 @@ public:
 
 private:
     void setUp() override;
+    bool isHalted() const override;
     void onStarted() override;
     Routine finish() override;
 

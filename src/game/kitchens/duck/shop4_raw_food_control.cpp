@@ -15,8 +15,7 @@ public:
 
 private:
     void onHover() override {
-        if (FoodPlateControl* plate = FoodPlateControl::hovered(foodType))
-            plate->setEnterBig(true, order);
+        FoodPlateControl::offerStep(foodType, order);
     }
 
     void onDrop() override {

@@ -1,5 +1,5 @@
 #include "game/foundation/tasks/task_shop.h"
-#include "game/kitchens/common/batch_machine.h"
+#include "game/kitchens/common/cook_station.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/sources/stack.h"
 #include "game/tutorials/lesson_hooks.h"
@@ -8,40 +8,42 @@ namespace game {
 namespace {
 
 /// The noodle pot ("zhuguo"), which fills the noodle stack as soon as it has boiled ("zhu").
-class Shop4ZhuguoControl : public BatchMachine {
+class Shop4ZhuguoControl : public CookStation {
 public:
     void describe(Schema& schema) override {
-        BatchMachine::describe(schema);
+        CookStation::describe(schema);
         schema.field("c_stack", c_stack);
         schema.field("osso_skeleton", osso_skeleton);
         schema.handler("spawnFood", this, &Shop4ZhuguoControl::spawnFood);
     }
 
 private:
-    void spawnFood() { touchDown(); }
+    void spawnFood() { startWorking(); }
 
-    void setUp() override {
+    void start() override {
         osso_skeleton->setSkin(upgrades::lookName("guo", *myData));
-        osso_skeleton->play("idle", true);
-        hideWhileLocked();
+        CookStation::start();
+        object().setActive(upgrades::isUnlocked(*myData));
+    }
+
+    bool hurriesInLesson() const override { return true; }
+
+    void showState() override {
+        osso_skeleton->play(isWorking() ? "close" : "idle", !isWorking());
+        if (isWorking())
+            osso_skeleton->queue("zhu", true);
     }
 
     void onStarted() override {
-        osso_skeleton->play("close", false);
-        osso_skeleton->queue("zhu", true);
         TaskShop::updateChapterTask("3_8");
         lessons::next(Lesson::duck, {12});
     }
 
-    Routine finish() override {
-        getFood();
-        co_return;
-    }
+    void onCooked() override { getFood(); }
 
     void getFood() {
-        osso_skeleton->play("idle", true);
+        disactiveItem();
         c_stack->setNumFull();
-        announceBatch();
         lessons::next(Lesson::duck, {13});
     }
 

@@ -10,15 +10,7 @@ const lessons::Steps dropSteps{4, 18, 27, 29, 31};
 
 /// The tub of rice portions, which go onto the sushi board.
 class Shop5StackItemControl : public Stack {
-public:
-    void describe(Schema& schema) override {
-        Stack::describe(schema);
-        schema.option("maxNum", maxNum);
-    }
-
 private:
-    int refillCount() const override { return maxNum; }
-
     bool pressInLesson() override {
         lessons::next(Lesson::japanese, pressSteps);
         return lessons::running();
@@ -40,8 +32,6 @@ private:
         Stack::onPutBack();
         lessons::back(Lesson::japanese, dropSteps);
     }
-
-    int maxNum = 3;
 };
 
 const Registered<Shop5StackItemControl> registered{"Shop5StackItemControl"};

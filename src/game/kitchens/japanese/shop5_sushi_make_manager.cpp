@@ -156,14 +156,12 @@ bool Shop5SushiMakeManager::pressInLesson() {
 }
 
 void Shop5SushiMakeManager::onHover() {
-    FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
-    if (isDone && plate)
-        plate->setEnterBig(true, static_cast<int>(sushiType));
+    if (isDone)
+        FoodPlateControl::offerStep(foodType, static_cast<int>(sushiType));
 }
 
 void Shop5SushiMakeManager::onDrop() {
-    FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
-    if (isDone && plate && plate->setState(static_cast<int>(sushiType))) {
+    if (isDone && FoodPlateControl::giveStep(foodType, static_cast<int>(sushiType))) {
         lessons::next(Lesson::japanese, dropSteps);
         resetData();
     } else if (dropInBin(*myRiceData)) {

@@ -27,9 +27,9 @@ void Shop5ZhaguoControl::showState() {
     img_frying->setActive(food == CookState::cooking);
     i_trans_cooked->setActive(food == CookState::cooked);
     i_trans_burnt->setActive(food == CookState::burnt);
-    const bool inOil = isWorking() && !isHeld();
-    effPlay(*eff_making, inOil && food != CookState::burnt);
-    effPlay(*eff_burnt, inOil && food == CookState::burnt);
+    const CookState inOil = seenState();
+    effPlay(*eff_making, inOil == CookState::cooking || inOil == CookState::cooked);
+    effPlay(*eff_burnt, inOil == CookState::burnt);
 }
 
 } // namespace game

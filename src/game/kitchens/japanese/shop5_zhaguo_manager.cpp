@@ -1,6 +1,7 @@
 #include "game/kitchens/japanese/shop5_zhaguo_manager.h"
 
 #include "game/kitchens/japanese/shop5_zhaguo_control.h"
+#include "game/level/food/rows.h"
 #include "game/level/food/upgrades.h"
 
 namespace game {
@@ -18,10 +19,8 @@ void Shop5ZhaguoManager::describe(Schema& schema) {
 
 void Shop5ZhaguoManager::start() {
     const int bought = upgrades::useNum(*data_zhaguo);
-    for (int index = 0; const auto& place : point_zhaguo)
-        place->setActive(index++ < bought);
-    for (int index = 0; const auto& lock : suo_zhaguo)
-        lock->setActive(index++ >= bought);
+    showFirst(point_zhaguo, bought);
+    hideFirst(suo_zhaguo, bought);
     view_zhaguo->setActive(upgrades::isUnlocked(*data_zhaguo));
 }
 

@@ -24,8 +24,8 @@ void Shop6KaoxiaControl::showState() {
     i_trans_raw->setActive(shrimp == CookState::cooking);
     i_trans_cooked->setActive(shrimp == CookState::cooked);
     i_trans_burnt->setActive(shrimp == CookState::burnt);
-    effPlay(*eff_cooked, shrimp == CookState::cooked && !isHeld());
-    effPlay(*eff_burnt, shrimp == CookState::burnt && !isHeld());
+    effPlay(*eff_cooked, seenState() == CookState::cooked);
+    effPlay(*eff_burnt, seenState() == CookState::burnt);
 }
 
 void Shop6KaoxiaControl::onStarted() {

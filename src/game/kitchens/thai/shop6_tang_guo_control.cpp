@@ -3,18 +3,6 @@
 #include "game/kitchens/thai/shop6_make_food_manager.h"
 
 namespace game {
-namespace {
-
-const char* clipFor(CookState soup) {
-    switch (soup) {
-    case CookState::cooking: return "zhu";
-    case CookState::cooked: return "zhushu";
-    case CookState::burnt: return "hu";
-    default: return "idle";
-    }
-}
-
-} // namespace
 
 const Registered<Shop6TangGuoControl> registered{"Shop6TangGuoControl"};
 
@@ -41,6 +29,7 @@ void Shop6TangGuoControl::setHovered(bool hovered) {
 }
 
 void Shop6TangGuoControl::showState() {
+    static const Clips clips{.cooking = "zhu", .cooked = "zhushu", .burnt = "hu"};
     const CookState soup = getFoodState();
     const bool cooked = soup == CookState::cooked;
     const bool burnt = soup == CookState::burnt;
@@ -51,7 +40,7 @@ void Shop6TangGuoControl::showState() {
     i_trans_cooked->setActive(cooked && isHeld());
     i_trans_burnt->setActive(burnt && isHeld());
     osso_tang->object().setActive(step_tang && !isHeld());
-    osso_tang->play(clipFor(soup), true);
+    osso_tang->play(clips.of(soup), true);
 }
 
 void Shop6TangGuoControl::disactiveItem() {

@@ -16,6 +16,16 @@ FoodPlateControl* FoodPlateControl::hovered(FoodType type) {
     return plate && plate->foodType == type ? plate : nullptr;
 }
 
+void FoodPlateControl::offerStep(FoodType type, int state) {
+    if (FoodPlateControl* plate = hovered(type))
+        plate->setEnterBig(true, state);
+}
+
+bool FoodPlateControl::giveStep(FoodType type, int state) {
+    FoodPlateControl* plate = hovered(type);
+    return plate && plate->setState(state);
+}
+
 void FoodPlateControl::describe(Schema& schema) {
     Draggable::describe(schema);
     schema.field("myData", myData);

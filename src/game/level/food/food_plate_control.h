@@ -19,6 +19,10 @@ public:
 
     /// The item under the pointer, if it is of this food type.
     static FoodPlateControl* hovered(FoodType type);
+    /// Something that adds this step is being carried: the item under the pointer grows if it would take it.
+    static void offerStep(FoodType type, int state);
+    /// It is let go. Says whether the item under the pointer took the step.
+    static bool giveStep(FoodType type, int state);
 
     void describe(Schema& schema) override;
 

@@ -28,8 +28,7 @@ bool IngredientsControl::pressInLesson() {
 }
 
 void IngredientsControl::onHover() {
-    if (FoodPlateControl* plate = FoodPlateControl::hovered(foodType))
-        plate->setEnterBig(true, order);
+    FoodPlateControl::offerStep(foodType, order);
 }
 
 void IngredientsControl::onDrop() {
@@ -40,8 +39,7 @@ void IngredientsControl::onDrop() {
 }
 
 void IngredientsControl::dropOnPlate() {
-    FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
-    if (!plate || !plate->setState(order))
+    if (!FoodPlateControl::giveStep(foodType, order))
         return;
     if (isDestroy)
         object().destroy();

@@ -2,6 +2,7 @@
 
 #include "game/level/context/game_manager.h"
 #include "game/level/food/food_plate_control.h"
+#include "game/level/food/rows.h"
 #include "game/level/food/upgrades.h"
 #include "game/tutorials/lesson_hooks.h"
 
@@ -22,6 +23,7 @@ void Stack::describe(Schema& schema) {
     schema.field("foodType", foodType);
     schema.option("order", order);
     schema.option("link_LockImage", link_LockImage);
+    schema.option("maxNum", maxNum);
 }
 
 void Stack::start() {
@@ -38,8 +40,7 @@ void Stack::setNumFull() {
 }
 
 void Stack::updateSpxState() {
-    for (int index = 0; const auto& portion : i_itemList)
-        portion->setActive(index++ < surplusNum);
+    showFirst(i_itemList, surplusNum);
     if (img_Idle)
         img_Idle->setActive(surplusNum > 0);
     picture().setActive(isHeld());
@@ -53,13 +54,11 @@ void Stack::onPickUp() {
 }
 
 void Stack::onHover() {
-    if (FoodPlateControl* plate = FoodPlateControl::hovered(foodType))
-        plate->setEnterBig(true, order);
+    FoodPlateControl::offerStep(foodType, order);
 }
 
 bool Stack::give() {
-    FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
-    return plate && plate->setState(order);
+    return FoodPlateControl::giveStep(foodType, order);
 }
 
 void Stack::onDrop() {
@@ -75,11 +74,6 @@ void Stack::onPutBack() {
 }
 
 // Noodles and sauce.
-
-void StackItemControl::describe(Schema& schema) {
-    Stack::describe(schema);
-    schema.option("maxNum", maxNum);
-}
 
 bool StackItemControl::pressInLesson() {
     lessons::next(Lesson::duck, {14, 23});

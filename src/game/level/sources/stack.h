@@ -21,7 +21,7 @@ protected:
     void onDrop() override;
     void onPutBack() override;
 
-    virtual int refillCount() const = 0;
+    virtual int refillCount() const { return maxNum; }
     /// Gives the portion to the target under the pointer, a plate unless a subclass has another, and says whether
     /// it was taken.
     virtual bool give();
@@ -47,21 +47,16 @@ private:
     /// One picture for each portion.
     std::vector<Handle<Object>> i_itemList;
     Handle<Object> link_LockImage;
+    int maxNum = 3;
     int surplusNum = 0;
 };
 
 /// The noodle and sauce stacks of the duck restaurant.
 class StackItemControl : public Stack {
-public:
-    void describe(Schema& schema) override;
-
 private:
-    int refillCount() const override { return maxNum; }
     bool pressInLesson() override;
     void onGiven() override;
     void onPutBack() override;
-
-    int maxNum = 3;
 };
 
 /// The fried-rice stack of the Thai restaurant, which holds one batch of the griddle.

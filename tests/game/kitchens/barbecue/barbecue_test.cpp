@@ -1,6 +1,6 @@
-#include "game/kitchens/barbecue/chips_manager.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_control.h"
+#include "game/level/food/cookable.h"
 #include "game/level/food/food_plate_control.h"
 #include "support/kitchen_test.h"
 
@@ -10,7 +10,6 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 
-constexpr int lastLevel = 40;
 /// Longer than anything takes to cook, and too short for it to burn.
 constexpr double cookingSeconds = 7.5;
 constexpr double burningSeconds = 12;
@@ -20,11 +19,6 @@ class Barbecue : public KitchenTest {
 protected:
     Barbecue() : KitchenTest(2) {}
 
-    void openKitchen(int level, const Upgrades& upgrades = {}) {
-        startLevel(level, upgrades);
-        closeTheStreet();
-    }
-
     /// Which of the objects with this path and a number from `first` to `last` are shown, as "110".
     static std::string shownOf(const std::string& path, int first, int last) {
         std::string flags;
@@ -33,8 +27,6 @@ protected:
         return flags;
     }
 
-    static CookState fryerState() { return find("fryer").require<ChipsManager>().getFoodState(); }
-    static std::string fryerClip() { return find("fryer/view").require<Animator>().clip(); }
 
     void makeFries() {
         tap("fryer");
@@ -47,7 +39,7 @@ protected:
 TEST_F(Barbecue, LaysOutItsPlacesCoversAndLocksByUpgradeLevel) {
     openKitchen(1);
     EXPECT_EQ(shownOf("plates/place", 0, 5), "100000");
-    EXPECT_EQ(shownOf("plates/locks", 1, 2), "11");
+    EXPECT_EQ(shownOf("plates/locks", 0, 2), "111");
     EXPECT_EQ(shownOf("skewerGrill/embers", 0, 2), "100");
     EXPECT_EQ(shownOf("sausageGrill/cover", 0, 2), "111");
     EXPECT_EQ(shownOf("sausageGrill/embers", 0, 2), "000");
@@ -55,7 +47,7 @@ TEST_F(Barbecue, LaysOutItsPlacesCoversAndLocksByUpgradeLevel) {
 
     openKitchen(lastLevel, {{"1_0", 1}, {"1_1", 1}, {"1_2", 2}, {"1_8", 1}});
     EXPECT_EQ(shownOf("plates/place", 0, 5), "111100");
-    EXPECT_EQ(shownOf("plates/locks", 1, 2), "01");
+    EXPECT_EQ(shownOf("plates/locks", 0, 2), "001");
     EXPECT_EQ(shownOf("skewerGrill/cover", 1, 2), "01");
     EXPECT_EQ(shownOf("skewerGrill/embers", 0, 2), "110");
     EXPECT_EQ(shownOf("sausageGrill/cover", 0, 2), "011");
@@ -88,9 +80,9 @@ TEST_F(Barbecue, FriesGoToTheFreeSlotsInUseAndEachBatchHasItsWholeTime) {
     tap("fryer");
     wait(1);
     tap("fryer");
-    EXPECT_EQ(fryerClip(), "cooking");
+    EXPECT_EQ(clipOf("fryer/view"), "cooking");
     wait(burningSeconds);
-    EXPECT_EQ(fryerClip(), "ok");
+    EXPECT_EQ(clipOf("fryer/view"), "ok");
     tap("fryer");
     EXPECT_FALSE(isShown("friesRack/fries"));
     wait(drainingSeconds);
@@ -111,15 +103,15 @@ TEST_F(Barbecue, BurntFriesLeaveOnlyThroughTheBin) {
     openKitchen(lastLevel);
     tap("fryer");
     wait(cookingSeconds + burningSeconds);
-    EXPECT_EQ(fryerState(), CookState::burnt);
+    EXPECT_EQ(stateOf("fryer"), CookState::burnt);
     EXPECT_EQ(progressOf("task_80"), 1);
 
     press(pointOn(find("fryer")));
     move({0, -100});
     EXPECT_TRUE(isShown("burntFries"));
-    EXPECT_EQ(fryerClip(), "idle");
+    EXPECT_EQ(clipOf("fryer/view"), "idle");
     release();
-    EXPECT_EQ(fryerClip(), "burnt");
+    EXPECT_EQ(clipOf("fryer/view"), "burnt");
     EXPECT_FALSE(isShown("burntFries"));
 
     EXPECT_EQ(throwAway(find("fryer")), 10);

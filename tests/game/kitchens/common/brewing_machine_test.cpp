@@ -14,8 +14,6 @@ protected:
         closeTheStreet();
         Template::load("kitchen/brewers").create(find("kitchen"));
     }
-
-    static std::string clipOf(std::string_view path) { return find(path).require<Animator>().clip(); }
 };
 
 TEST_F(Brewers, BrewForTheirWholeTimeEvenInALessonAndPourInTheLastSecond) {

@@ -1,11 +1,10 @@
 #include "game/kitchens/duck/shop4_cut_food_control.h"
-#include "game/kitchens/duck/shop4_kao_ya_lu_control.h"
 #include "game/kitchens/duck/shop4_make_food_manager.h"
 #include "game/kitchens/duck/shop4_make_ingredients_contorl.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_control.h"
+#include "game/level/food/cookable.h"
 #include "game/level/food/drinks_control.h"
-#include "game/level/sources/stack.h"
 #include "game/tutorials/guide_manange.h"
 #include "support/kitchen_test.h"
 
@@ -15,26 +14,17 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 
-constexpr int lateLevel = 35;
 
 class Duck : public KitchenTest {
 protected:
     Duck() : KitchenTest(4) {}
 
-    void openKitchen(const Upgrades& upgrades = {}, int level = lateLevel) {
-        startLevel(level, upgrades);
-        closeTheStreet();
-    }
-
-    static CookState ovenState() { return find("oven").require<Shop4KaoYaLuControl>().getFoodState(); }
     static bool boardHasDuck() { return find("board").require<Shop4CutFoodControl>().hasDuck(); }
     static bool isFrying() { return find("wok").require<BatchMachine>().isWorking(); }
-    static int portionsIn(std::string_view stack) { return find(stack).require<Stack>().portions(); }
-    static std::string clipOf(const std::string& station) { return find(station + "/view").require<Animator>().clip(); }
 
     void roastDuck() {
         tap("duckTray");
-        waitUntil([] { return ovenState() == CookState::cooked; });
+        waitUntil([] { return stateOf("oven") == CookState::cooked; });
         tap("oven");
     }
 
@@ -42,8 +32,6 @@ protected:
         for (int cuts = 0; cuts < times; ++cuts)
             tap("board");
     }
-
-    void add(const std::string& tray, const Object& target) { drag(find(tray + "/helping"), target); }
 
     FoodPlateControl& makeNoodles() {
         tap("bowlTray");
@@ -55,13 +43,12 @@ protected:
 };
 
 TEST_F(Duck, OpensItsStationsAndPlacesByProgressAndUpgrade) {
-    openKitchen({{"3_0", 1}}, 1);
+    openKitchen(1, {{"3_0", 1}});
     EXPECT_TRUE(isShown("wraps/place1") && isShown("wraps/lock2"));
-    for (const char* hidden : {"wraps/lock1", "wraps/place2", "bowls/place0", "bowls/lock1", "pot", "wok",
-                               "noodleStack", "sauceStack", "haws", "onionTray/helping", "meatTray/helping"})
-        EXPECT_FALSE(isShown(hidden)) << hidden;
+    expectHidden({"wraps/lock1", "wraps/place2", "bowls/place0", "bowls/lock1", "pot", "wok",
+                               "noodleStack", "sauceStack", "haws", "onionTray/helping", "meatTray/helping"});
 
-    openKitchen({{"3_9", 1}}, 5);
+    openKitchen(5, {{"3_9", 1}});
     EXPECT_TRUE(isShown("pot") && isShown("bowls/place1") && isShown("bowls/lock2"));
     EXPECT_FALSE(isShown("bowls/lock1") || isShown("wok"));
 }
@@ -69,7 +56,7 @@ TEST_F(Duck, OpensItsStationsAndPlacesByProgressAndUpgrade) {
 TEST_F(Duck, ABetterBoardCarvesMorePortionsWithFewerCuts) {
     const std::vector<std::vector<int>> cutsThatYield{{3, 6, 9}, {2, 4, 6, 8}, {1, 3, 5, 7}, {1, 2, 3, 4, 5}};
     for (int level = 0; const std::vector<int>& expected : cutsThatYield) {
-        openKitchen({{"3_4", level++}});
+        openKitchen(lateLevel, {{"3_4", level++}});
         roastDuck();
         std::vector<int> yielded;
         for (int cuts = 1; cuts <= 12; ++cuts) {
@@ -102,35 +89,35 @@ TEST_F(Duck, ANewDuckReplacesTheOldAndFullPlacesStopTheCleaver) {
 }
 
 TEST_F(Duck, ABurntDuckGoesNowhereButIntoTheBin) {
-    openKitchen({{"3_2", 2}});
+    openKitchen(lateLevel, {{"3_2", 2}});
     tap("duckTray");
     tap("duckTray");
     EXPECT_EQ(progressOf("3_7"), 1);
-    EXPECT_EQ(clipOf("oven"), "shengya3");
+    EXPECT_EQ(clipOf("oven/view"), "shengya3");
     wait(7 + 11.5);
-    EXPECT_EQ(clipOf("oven"), "shuya3");
+    EXPECT_EQ(clipOf("oven/view"), "shuya3");
     wait(1);
 
     hold(find("oven"), find("board"));
     EXPECT_TRUE(isShown("burntDuck"));
-    EXPECT_EQ(clipOf("oven"), "idle");
+    EXPECT_EQ(clipOf("oven/view"), "idle");
     release();
-    EXPECT_EQ(clipOf("oven"), "kaohu");
+    EXPECT_EQ(clipOf("oven/view"), "kaohu");
     EXPECT_FALSE(boardHasDuck() || isShown("burntDuck"));
     EXPECT_EQ(throwAway(find("oven")), 10);
-    EXPECT_EQ(ovenState(), CookState::empty);
+    EXPECT_EQ(stateOf("oven"), CookState::empty);
 }
 
 TEST_F(Duck, AWrapTakesItsOwnToppingsOnceTheDuckIsIn) {
-    openKitchen({{"3_10", 1}});
+    openKitchen(lateLevel, {{"3_10", 1}});
     tap("pancakeTray");
     FoodPlateControl& wrap = dishAt("wraps/place0");
-    add("onionTray", wrap.object());
+    addFrom("onionTray", wrap.object());
     roastDuck();
     cut(3);
     drag(find("duckPortion"), wrap.object());
     for (const char* tray : {"sproutTray", "pasteTray", "cucumberTray", "sweetSauceTray"})
-        add(tray, wrap.object());
+        addFrom(tray, wrap.object());
     EXPECT_THAT(wrap.stepState, ElementsAre(true, false, true, true));
     EXPECT_EQ(throwAway(find("cucumberTray/helping")), 10 / 2);
     EXPECT_EQ(find("cucumberTray/helping").scale().x, 1);
@@ -144,13 +131,13 @@ TEST_F(Duck, TheWokFriesItsTwoIngredientsInEitherOrderAndNothingElse) {
     openKitchen();
     for (const auto& [first, second] : {std::pair{"pasteTray", "meatTray"}, {"meatTray", "pasteTray"}}) {
         for (const char* tray : {first, first, "sproutTray"})
-            add(tray, find("wok"));
+            addFrom(tray, find("wok"));
         EXPECT_FALSE(isFrying());
-        add(second, find("wok"));
+        addFrom(second, find("wok"));
         EXPECT_TRUE(isFrying());
-        add(first, find("wok"));
+        addFrom(first, find("wok"));
         waitUntil([] { return !isFrying(); });
-        EXPECT_EQ(clipOf("wok"), "idle1");
+        EXPECT_EQ(clipOf("wok/view"), "idle1");
         EXPECT_EQ(portionsIn("sauceStack"), 3);
         throwAway(find("sauceStack"));
     }
@@ -162,22 +149,22 @@ TEST_F(Duck, NoodlesTakeTheSauceOnlyFromTheWok) {
     FoodPlateControl& bowl = makeNoodles();
     EXPECT_EQ(portionsIn("noodleStack"), 2);
     EXPECT_EQ(progressOf("3_8"), 1);
-    add("pasteTray", bowl.object());
-    add("meatTray", bowl.object());
+    addFrom("pasteTray", bowl.object());
+    addFrom("meatTray", bowl.object());
     EXPECT_FALSE(bowl.hasStep(1));
-    EXPECT_EQ(clipOf("wok"), "idle1");
+    EXPECT_EQ(clipOf("wok/view"), "idle1");
 
     tap("meatTray/helping");
     tap("pasteTray/helping");
     waitUntil([] { return portionsIn("sauceStack") > 0; });
     drag(find("sauceStack"), bowl.object());
-    add("sproutTray", bowl.object());
+    addFrom("sproutTray", bowl.object());
     EXPECT_THAT(bowl.stepState, ElementsAre(true, true, true));
 }
 
 TEST_F(Duck, AKettleBrewsAndThenPoursInTheLastSecond) {
-    openKitchen({{"3_3", 1}});
-    const auto kettle = [] { return find("kettle0").require<Animator>().clip(); };
+    openKitchen(lateLevel, {{"3_3", 1}});
+    const auto kettle = [] { return clipOf("kettle0"); };
     const auto& cup = dishAt("teaShelf/place0").object().require<DrinksControl>();
     EXPECT_FALSE(isShown("kettle2") || isShown("teaShelf/lock1"));
     EXPECT_TRUE(isShown("teaShelf/lock2"));
@@ -206,7 +193,7 @@ TEST_F(Duck, InALessonTheStationsHurryAndABowlOfNoodlesCanBeAskedFor) {
     for (const char* source : {"duckTray", "noodleTray", "pasteTray/helping", "meatTray/helping"})
         tap(source);
     wait(7 / 3.0);
-    EXPECT_EQ(ovenState(), CookState::cooked);
+    EXPECT_EQ(stateOf("oven"), CookState::cooked);
     EXPECT_EQ(portionsIn("noodleStack") + portionsIn("sauceStack"), 6);
 
     Shop4MakeFoodManager::instance->creatZhajiangmianForGuide();

@@ -11,18 +11,12 @@ namespace {
 using namespace game;
 using enum FoodType;
 
-constexpr int lastLevel = 40;
 /// Longer than either machine takes.
 constexpr double makingSeconds = 5.5;
 
 class IceCream : public KitchenTest {
 protected:
     IceCream() : KitchenTest(3) {}
-
-    void openKitchen(int level, const Upgrades& upgrades = {}) {
-        startLevel(level, upgrades);
-        closeTheStreet();
-    }
 
     /// The steps of the first box, as "11000000".
     static std::string stepsInBox() {
@@ -32,7 +26,7 @@ protected:
         return flags;
     }
 
-    void addToBox(const std::string& tray) { drag(find(tray + "/helping"), dishAt("boxes/place0").object()); }
+    void addToBox(const std::string& tray) { addFrom(tray, dishAt("boxes/place0").object()); }
     void pourSugar(const std::string& colour) { drag(find(colour + "Jar/sugar"), find("candyMachine")); }
 
     void spin(const std::string& colour) {
@@ -52,13 +46,11 @@ TEST_F(IceCream, OpensItsPlacesAndStationsWithLevelsAndUpgrades) {
     const auto later = {"boxes/place1",    "waffleRack/place1", "candyMachine",
                         "yellowJar/sugar", "masks/stock",       "hats/stock"};
     openKitchen(1);
-    for (const char* path : later)
-        EXPECT_FALSE(isShown(path)) << path;
+    expectHidden(later);
     EXPECT_TRUE(isShown("boxes/lock1") && isShown("oranges/stock") && isShown("vanillaTub/helping"));
 
     openKitchen(lastLevel, {{"2_0", 2}, {"2_1", 1}});
-    for (const char* path : later)
-        EXPECT_TRUE(isShown(path)) << path;
+    expectShown(later);
     EXPECT_FALSE(isShown("boxes/lock2") || isShown("boxes/place3"));
     EXPECT_TRUE(isShown("boxes/lock3"));
 }

@@ -3,7 +3,6 @@
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/food_plate_control.h"
-#include "game/level/food/place.h"
 #include "game/level/screen/game_hud.h"
 #include "game/level/sources/stack.h"
 #include "support/kitchen_test.h"
@@ -15,21 +14,13 @@ using namespace game;
 using testing::ElementsAre;
 using Names = std::vector<std::string>;
 
-constexpr int lateLevel = 35;
 
 class Japanese : public KitchenTest {
 protected:
     Japanese() : KitchenTest(5) {}
 
-    void openKitchen(int level = lateLevel, const Upgrades& upgrades = {}) {
-        startLevel(level, upgrades);
-        closeTheStreet();
-        wait(0.5);
-    }
-
     static Shop5SushiMakeManager& board() { return *Shop5SushiMakeManager::instance; }
     static Stack& tub() { return find("riceTub").require<Stack>(); }
-    static Object* itemOn(std::string_view place) { return find(place).require<Place>().item(); }
     static Cookable& basket(int index) { return find("basket" + std::to_string(index)).require<Shop5ZhaguoControl>(); }
 
     /// The pictures that the sushi on the board shows.
@@ -67,17 +58,14 @@ TEST_F(Japanese, OpensStationsAndPlacesByProgressAndUpgrade) {
     EXPECT_TRUE(itemOn("plates/place1"));
     EXPECT_TRUE(isShown("plates/lock2"));
     EXPECT_TRUE(isShown("tunaTray/closed"));
-    for (const char* hidden : {"plates/lock1", "plates/place2", "salmonTray/closed", "tunaTray/helping", "grillGun",
-                               "eggplantTray/open", "batterBowl", "basket0", "bowls/lock1"})
-        EXPECT_FALSE(isShown(hidden)) << hidden;
+    expectHidden({"plates/lock1", "plates/place2", "salmonTray/closed", "tunaTray/helping", "grillGun",
+                               "eggplantTray/open", "batterBowl", "basket0", "bowls/lock1"});
     EXPECT_EQ(timesPlayed("bowl"), 0);
 
     openKitchen(6, {{"4_15", 1}});
     EXPECT_TRUE(itemOn("bowls/place0"));
-    for (const char* shown : {"eggplantTray/open", "batterBowl/place1", "basket2", "vat/lock3", "bowls/lock1"})
-        EXPECT_TRUE(isShown(shown)) << shown;
-    for (const char* hidden : {"shrimpTray/open", "batterBowl/place2", "basket3", "vat/lock2"})
-        EXPECT_FALSE(isShown(hidden)) << hidden;
+    expectShown({"eggplantTray/open", "batterBowl/place1", "basket2", "vat/lock3", "bowls/lock1"});
+    expectHidden({"shrimpTray/open", "batterBowl/place2", "basket3", "vat/lock2"});
 }
 
 TEST_F(Japanese, TheBoardFollowsTheRecipes) {
@@ -193,6 +181,16 @@ TEST_F(Japanese, AGrilledEelBurnsOnlyUnderFiveSecondsOfFlame) {
 
     drag(board().object(), dishAt("plates/place0").object());
     EXPECT_TRUE(dishAt("plates/place0").hasStep(4)) << "a charred eel can still be served";
+}
+
+TEST_F(Japanese, ABurntEelLosesAChallengeInWhichNothingMayBurn) {
+    openKitchen();
+    bringAll({"rice", "eel", "yolk"});
+    forbidBurning();
+    hold(find("grillGun"), board().object());
+    waitUntil([] { return board().isBurnt(); });
+    EXPECT_TRUE(GameHUD::instance->isEnd);
+    EXPECT_FALSE(GameHUD::instance->isActivityWin);
 }
 
 TEST_F(Japanese, ABatteredPieceWaitsForABasketOfItsOwnKind) {

@@ -3,7 +3,6 @@
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/cookable.h"
 #include "game/level/food/food_plate_control.h"
-#include "game/level/sources/stack.h"
 #include "support/kitchen_test.h"
 
 namespace test {
@@ -12,21 +11,11 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 
-constexpr int lateLevel = 35;
 
 class Thai : public KitchenTest {
 protected:
     Thai() : KitchenTest(6) {}
 
-    void openKitchen(int level = lateLevel, const Upgrades& upgrades = {}) {
-        startLevel(level, upgrades);
-        closeTheStreet();
-        wait(0.5);
-    }
-
-    static Object* itemOn(std::string_view place) { return find(place).require<Place>().item(); }
-    static CookState stateOf(std::string_view station) { return find(station).require<Cookable>().getFoodState(); }
-    static int ricePortions() { return find("riceStack").require<Stack>().portions(); }
 
     void cutPineapples() {
         tap("pineappleCrate");
@@ -38,7 +27,7 @@ protected:
         wait(6.5);
     }
 
-    void bringShrimp(std::string_view station) { drag(find("shrimpTray/helping"), find(station)); }
+    void bringShrimp(std::string_view station) { addFrom("shrimpTray", find(station)); }
 
     void waitUntilCooked(std::string_view station) {
         waitUntil([station] { return stateOf(station) == CookState::cooked; });
@@ -55,20 +44,16 @@ protected:
 TEST_F(Thai, OpensStationsAndPlacesByProgressAndUpgrade) {
     openKitchen(1, {{"5_0", 1}});
     cutPineapples();
-    for (const char* shown : {"trays/place1", "trays/lock2", "grills/closed", "pots/closed", "riceTray/closed"})
-        EXPECT_TRUE(isShown(shown)) << shown;
-    for (const char* hidden : {"trays/lock1", "trays/place2", "shell0", "bowls", "griddle", "riceStack", "grill0",
-                               "pot0", "retainers", "shrimpTray/helping"})
-        EXPECT_FALSE(isShown(hidden)) << hidden;
+    expectShown({"trays/place1", "trays/lock2", "grills/closed", "pots/closed", "riceTray/closed"});
+    expectHidden({"trays/lock1", "trays/place2", "shell0", "bowls", "griddle", "riceStack", "grill0",
+                               "pot0", "retainers", "shrimpTray/helping"});
     EXPECT_FALSE(Shop6MakeFoodManager::instance->spawnBoluoWan());
     EXPECT_EQ(timesPlayed("bowl"), 0);
 
     openKitchen(19, {{"5_7", 2}, {"5_10", 1}});
     EXPECT_TRUE(itemOn("retainers/place1"));
-    for (const char* shown : {"grill1", "pot0", "pots/lock1", "retainers/lock2", "bowls/lock1", "shellRack/lock1"})
-        EXPECT_TRUE(isShown(shown)) << shown;
-    for (const char* hidden : {"grills/lock1", "pots/lock0", "pot1", "retainers/lock1"})
-        EXPECT_FALSE(isShown(hidden)) << hidden;
+    expectShown({"grill1", "pot0", "pots/lock1", "retainers/lock2", "bowls/lock1", "shellRack/lock1"});
+    expectHidden({"grills/lock1", "pots/lock0", "pot1", "retainers/lock1"});
 }
 
 TEST_F(Thai, ABatchOfPineapplesFillsWhatIsFree) {
@@ -103,10 +88,10 @@ TEST_F(Thai, MakesAndSellsFriedRiceWithEverything) {
     FoodPlateControl& bowl = placeBowl();
     fryRice();
     drag(find("riceStack"), bowl.object());
-    EXPECT_EQ(ricePortions(), 1);
+    EXPECT_EQ(portionsIn("riceStack"), 1);
     bringShrimp("grill0");
     fryRice();
-    EXPECT_EQ(ricePortions(), 2) << "a batch replaces what was left";
+    EXPECT_EQ(portionsIn("riceStack"), 2) << "a batch replaces what was left";
     drag(find("grill0"), bowl.object());
     drag(*itemOn("trays/place0"), bowl.object());
     EXPECT_THAT(bowl.stepState, ElementsAre(true, true, true));

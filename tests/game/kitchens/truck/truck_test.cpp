@@ -6,7 +6,6 @@
 #include "game/level/food/food_item_control.h"
 #include "game/level/food/place.h"
 #include "game/level/screen/game_hud.h"
-#include "game/offers/challenge/activity_mananger.h"
 #include "game/tutorials/guide_manange.h"
 #include "support/kitchen_test.h"
 
@@ -16,15 +15,9 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 
-constexpr int lateLevel = 35;
 
 class Truck : public KitchenTest {
 protected:
-    void openKitchen(int level = lateLevel, const Upgrades& upgrades = {}) {
-        startLevel(level, upgrades);
-        closeTheStreet();
-    }
-
     static int countShown(const std::string& prefix) {
         int count = 0;
         for (int index = 0; index < 4; ++index)
@@ -32,7 +25,6 @@ protected:
         return count;
     }
 
-    static Object* itemOn(std::string_view place) { return find(place).require<Place>().item(); }
 
     FoodItemControl& cook(std::string_view tray, std::string_view place) {
         tap(tray);
@@ -152,9 +144,7 @@ TEST_F(Truck, MeatCooksWarnsAndBurnsButNotInTheHand) {
 TEST_F(Truck, TheFirstBurnLosesAChallengeThatForbidsIt) {
     openKitchen();
     const FoodItemControl& bacon = cook("baconTray", "baconGrill/place0");
-    ActivityMananger::activity_shopBean = {GameBean::getShopBean()};
-    ActivityMananger::isPlayActivityMode = true;
-    GameManager::gameType = ChallengeRule::nothingBurns;
+    forbidBurning();
     waitUntil([&] { return bacon.getFoodState() == CookState::burnt; });
     EXPECT_TRUE(GameHUD::instance->isEnd);
     EXPECT_FALSE(GameHUD::instance->isActivityWin);
