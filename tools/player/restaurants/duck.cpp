@@ -42,7 +42,8 @@ bool isBoiling() {
 Recipes recipes() {
     const Supply duck{.name = "duck", .ready = [] { return itemsOn("portions"); }, .make = roastAndCarve};
     const Supply noodles = stacked("noodleStack", isBoiling, [] { return tap(named("noodleTray")); });
-    const Supply sauce = stacked("sauceStack", [] { return isBusy("wok"); }, fillWok);
+    const Supply sauce = stacked(
+        "sauceStack", [] { return isBusy("wok"); }, fillWok);
     return {
         {.food = FoodType::shop4_jianbing,
          .item = plates(FoodType::shop4_jianbing, "pancakeTray", "wraps"),

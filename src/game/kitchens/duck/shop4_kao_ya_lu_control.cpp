@@ -23,7 +23,9 @@ void Shop4KaoYaLuControl::start() {
 }
 
 void Shop4KaoYaLuControl::showState() {
-    const Clips clips{.cooking = upgrades::lookName("shengya", *myDuckData), .cooked = upgrades::lookName("shuya", *myDuckData), .burnt = "kaohu"};
+    const Clips clips{.cooking = upgrades::lookName("shengya", *myDuckData),
+                      .cooked = upgrades::lookName("shuya", *myDuckData),
+                      .burnt = "kaohu"};
     osso_kaoya->play(clips.of(seenState()), true);
     i_trans_burnt->setActive(isHeld());
 }

@@ -14,9 +14,7 @@ public:
     }
 
 private:
-    void onHover() override {
-        FoodPlateControl::offerStep(foodType, order);
-    }
+    void onHover() override { FoodPlateControl::offerStep(foodType, order); }
 
     void onDrop() override {
         FoodPlateControl* plate = FoodPlateControl::hovered(foodType);

@@ -27,7 +27,6 @@ protected:
         return flags;
     }
 
-
     void makeFries() {
         tap("fryer");
         wait(cookingSeconds);

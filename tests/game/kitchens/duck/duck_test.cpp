@@ -14,7 +14,6 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 
-
 class Duck : public KitchenTest {
 protected:
     Duck() : KitchenTest(4) {}
@@ -45,8 +44,8 @@ protected:
 TEST_F(Duck, OpensItsStationsAndPlacesByProgressAndUpgrade) {
     openKitchen(1, {{"3_0", 1}});
     EXPECT_TRUE(isShown("wraps/place1") && isShown("wraps/lock2"));
-    expectHidden({"wraps/lock1", "wraps/place2", "bowls/place0", "bowls/lock1", "pot", "wok",
-                               "noodleStack", "sauceStack", "haws", "onionTray/helping", "meatTray/helping"});
+    expectHidden({"wraps/lock1", "wraps/place2", "bowls/place0", "bowls/lock1", "pot", "wok", "noodleStack",
+                  "sauceStack", "haws", "onionTray/helping", "meatTray/helping"});
 
     openKitchen(5, {{"3_9", 1}});
     EXPECT_TRUE(isShown("pot") && isShown("bowls/place1") && isShown("bowls/lock2"));

@@ -14,7 +14,6 @@ using namespace game;
 using testing::ElementsAre;
 using Names = std::vector<std::string>;
 
-
 class Japanese : public KitchenTest {
 protected:
     Japanese() : KitchenTest(5) {}
@@ -59,7 +58,7 @@ TEST_F(Japanese, OpensStationsAndPlacesByProgressAndUpgrade) {
     EXPECT_TRUE(isShown("plates/lock2"));
     EXPECT_TRUE(isShown("tunaTray/closed"));
     expectHidden({"plates/lock1", "plates/place2", "salmonTray/closed", "tunaTray/helping", "grillGun",
-                               "eggplantTray/open", "batterBowl", "basket0", "bowls/lock1"});
+                  "eggplantTray/open", "batterBowl", "basket0", "bowls/lock1"});
     EXPECT_EQ(timesPlayed("bowl"), 0);
 
     openKitchen(6, {{"4_15", 1}});

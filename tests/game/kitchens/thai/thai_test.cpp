@@ -11,11 +11,9 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 
-
 class Thai : public KitchenTest {
 protected:
     Thai() : KitchenTest(6) {}
-
 
     void cutPineapples() {
         tap("pineappleCrate");
@@ -45,8 +43,8 @@ TEST_F(Thai, OpensStationsAndPlacesByProgressAndUpgrade) {
     openKitchen(1, {{"5_0", 1}});
     cutPineapples();
     expectShown({"trays/place1", "trays/lock2", "grills/closed", "pots/closed", "riceTray/closed"});
-    expectHidden({"trays/lock1", "trays/place2", "shell0", "bowls", "griddle", "riceStack", "grill0",
-                               "pot0", "retainers", "shrimpTray/helping"});
+    expectHidden({"trays/lock1", "trays/place2", "shell0", "bowls", "griddle", "riceStack", "grill0", "pot0",
+                  "retainers", "shrimpTray/helping"});
     EXPECT_FALSE(Shop6MakeFoodManager::instance->spawnBoluoWan());
     EXPECT_EQ(timesPlayed("bowl"), 0);
 

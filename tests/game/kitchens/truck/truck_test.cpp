@@ -15,7 +15,6 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 
-
 class Truck : public KitchenTest {
 protected:
     static int countShown(const std::string& prefix) {
@@ -24,7 +23,6 @@ protected:
             count += isShown(prefix + std::to_string(index)) ? 1 : 0;
         return count;
     }
-
 
     FoodItemControl& cook(std::string_view tray, std::string_view place) {
         tap(tray);
