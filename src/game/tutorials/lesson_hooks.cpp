@@ -156,7 +156,8 @@ void restaurantScreenOpened() {
 }
 
 void truckKitchenOpened() {
-    if (step(Lesson::truck) == firstCookingStep) {
+    // The section is written for the first level's orders, and a challenge has others.
+    if (!ActivityMananger::isPlayActivityMode && step(Lesson::truck) == firstCookingStep) {
         begin(Lesson::truck);
     }
 }

@@ -8,20 +8,11 @@
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/holiday/acitvity_package.h"
+#include "game/offers/holiday/activity_sdj_libao_manager.h"
 #include "game/offers/market/market_control.h"
 #include "game/offers/sprint/activity_chongci_manager.h"
 
 namespace game {
-namespace {
-
-constexpr int holidayPackTiers = 3;
-
-bool isHolidayPackOnOffer() {
-    return GameBean::isBuySDJLibao < holidayPackTiers && ActivityMananger::activityLibaoBeginTime <= TimeSpan{} &&
-           ActivityMananger::activityLibaoEndTime > TimeSpan{};
-}
-
-} // namespace
 
 void LobbyControl::describeHoliday(Schema& schema) {
     schema.field("b_tiaozhan_sdj", b_tiaozhan_sdj);
@@ -50,7 +41,7 @@ void LobbyControl::initSdjButton() {
     b_wsj_libao->setActive(!GameBean::isBuyWSJLibao);
     b_qiandao_sdj->setActive(isHoliday);
     b_tiaozhan_sdj->setActive(isHoliday);
-    b_libao_sdj->setActive(isHolidayPackOnOffer());
+    b_libao_sdj->setActive(ActivitySdjLibaoManager::isOnOffer());
 }
 
 void LobbyControl::cutActivityTime() {

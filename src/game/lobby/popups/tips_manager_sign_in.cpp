@@ -7,6 +7,7 @@
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/holiday/acitvity_package.h"
+#include "game/offers/holiday/activity_sdj_libao_manager.h"
 #include "game/offers/market/market_control.h"
 
 namespace game {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr float pauseAfterDaily = 0.5F;
 constexpr float pauseAfterHoliday = 0.3F;
-constexpr int lastHolidayPackTier = 2;
 
 } // namespace
 
@@ -55,9 +55,9 @@ void TipsManager::closeSignSdj() {
 Routine TipsManager::showNext2() {
     co_await seconds(pauseAfterHoliday);
     KVPlatform::StatisticsCustomEvent("challenge_auto_entry");
-    if (GameBean::isBuySDJLibao > lastHolidayPackTier || !ActivityMananger::isAutoShowActivityLibaoPanel)
+    if (!ActivitySdjLibaoManager::hasTierLeft() || !ActivityMananger::isAutoShowActivityLibaoPanel)
         co_return;
-    if (ActivityMananger::activityLibaoBeginTime.ticks <= 0) {
+    if (ActivitySdjLibaoManager::isOnOffer()) {
         ActivityMananger::isAutoShowActivityLibaoPanel = false;
         MarketControl::instance->showSDJLibao();
     } else if (ActivityMananger::instance) {

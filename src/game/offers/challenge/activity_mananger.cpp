@@ -57,7 +57,7 @@ void writeAwardStates() {
 
 void readProgress() {
     progressGroup().read();
-    if (!ActivitySignManager::isSignToDay) {
+    if (!ActivitySignManager::hasClaimedToday()) {
         ActivityMananger::isGetAwarde = false;
         ActivityMananger::isJoinGame = false;
     }
@@ -67,8 +67,6 @@ void readProgress() {
                            [](const SavedJson& day) { return day.state(AwardState::playing, AwardState::claimed); });
     if (document.wasMended())
         writeAwardStates();
-    // A damaged save must not leave a start button with no level behind it.
-    ActivityMananger::unlockAwarde();
 }
 
 RewardList readRewards(const TableRow& row) {
@@ -100,6 +98,8 @@ void ActivityMananger::start() {
     setActivityDate();
     init();
     if (isOpenActivity == EventState::open) {
+        // A damaged save must not leave a start button with no level behind it.
+        unlockAwarde();
         isAutoShowActivityLibaoPanel = true;
         startRoutine(cutActivityTime());
     }

@@ -9,6 +9,7 @@
 #include "game/foundation/player/grant_rewards.h"
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/startup/load_level.h"
+#include "game/foundation/ui/countdown_text.h"
 #include "game/foundation/ui/language.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
@@ -50,6 +51,9 @@ void ActivityMananger::init() {
 }
 
 void ActivityMananger::showActivity() {
+    // A pop-up that leads here may have stayed open past the event's end.
+    if (isOpenActivity != EventState::open)
+        return;
     MusicControl::playSound(SoundName::ui_click);
     p_activity->show();
     const auto& name = GameData::shopDataList.at(progress_chapter).name;
@@ -63,9 +67,7 @@ void ActivityMananger::showActivity() {
 }
 
 void ActivityMananger::showTimeLeft() {
-    const TimeSpan left = std::max(activityTime, TimeSpan{});
-    t_time->setText(fmt::format(fmt::runtime(localized("{:02}小时{:02}分钟", "{:02} h {:02} min")),
-                                left.ticks / TimeSpan::ticksPerHour, left.minutes()));
+    t_time->setText(hoursAndMinutesInWords(activityTime));
 }
 
 void ActivityMananger::showAwardeState() {

@@ -28,6 +28,15 @@ void pickTierBySpending() {
 
 } // namespace
 
+bool ActivitySdjLibaoManager::hasTierLeft() {
+    return GameBean::isBuySDJLibao < tierCount;
+}
+
+bool ActivitySdjLibaoManager::isOnOffer() {
+    return hasTierLeft() && ActivityMananger::activityLibaoBeginTime <= TimeSpan{} &&
+           ActivityMananger::activityLibaoEndTime > TimeSpan{};
+}
+
 void ActivitySdjLibaoManager::describe(Schema& schema) {
     OfferView::describe(schema);
     schema.field("iapData", iapData);
@@ -48,7 +57,7 @@ void ActivitySdjLibaoManager::start() {
 void ActivitySdjLibaoManager::init() {
     if (ActivityMananger::activityLibaoEndTime <= TimeSpan{})
         return;
-    if (GameBean::isBuySDJLibao >= tierCount) {
+    if (!hasTierLeft()) {
         MarketControl::instance->closeSDJLibao();
         return;
     }
@@ -72,7 +81,7 @@ void ActivitySdjLibaoManager::updateTime() {
 }
 
 void ActivitySdjLibaoManager::onBilling() {
-    if (GameBean::isBuySDJLibao < tierCount)
+    if (hasTierLeft())
         SdkContorl::successCallBack(*iapData.at(GameBean::isBuySDJLibao));
 }
 

@@ -11,6 +11,10 @@ class ActivitySdjLibaoManager : public OfferView {
 public:
     static inline Handle<ActivitySdjLibaoManager> instance;
 
+    static bool hasTierLeft();
+    /// The pack's days have begun and not ended, and a tier is left.
+    static bool isOnOffer();
+
     void describe(Schema& schema) override;
 
     /// Picks and shows the tier on offer, or closes the panel when none is left.

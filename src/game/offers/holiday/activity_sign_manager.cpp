@@ -31,6 +31,10 @@ SavedGroup signGroup() {
 
 } // namespace
 
+bool ActivitySignManager::hasClaimedToday() {
+    return isSignToDay && daysBetween(signTime, FrameworkInit::nowTime) < 1;
+}
+
 void ActivitySignManager::readSignData() {
     signGroup().read();
 }
@@ -57,8 +61,7 @@ void ActivitySignManager::describe(Schema& schema) {
 }
 
 void ActivitySignManager::wake() {
-    if (daysBetween(signTime, FrameworkInit::nowTime) >= 1)
-        isSignToDay = false;
+    isSignToDay = hasClaimedToday();
     updateState();
     updateTime();
     ActivityMananger::updateActivityTime.add(this, &ActivitySignManager::updateTime);

@@ -19,6 +19,8 @@ public:
     /// The last claim, on the game clock.
     static inline DateTime signTime;
 
+    /// Unlike `isSignToDay`, this is right before the panel has first opened too.
+    static bool hasClaimedToday();
     static void readSignData();
     static void saveSignData();
 

@@ -10,6 +10,7 @@
 #include "game/lobby/popups/get_res_control.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/offers/holiday/acitvity_package.h"
+#include "game/offers/holiday/activity_sdj_libao_manager.h"
 #include "game/offers/market/iap_settings.h"
 #include "game/offers/market/market_control.h"
 #include "game/offers/market/sale_slots.h"
@@ -40,7 +41,6 @@ struct Contents {
 
 /// In place of an amount of gems: the offer's own `value`.
 constexpr int offerValue = -1;
-constexpr int lastHolidayTier = 2;
 
 void endSuperValuePack() {
     if (!std::exchange(SdkContorl::isChaozhiLibao, false))
@@ -87,7 +87,7 @@ void raiseHolidayTier() {
     closeHolidayPack();
     GameBean::isBuySDJLibao = saturatingAdd(GameBean::isBuySDJLibao, 1);
     GameBean::saveSDJLibao();
-    if (LobbyControl::instance && GameBean::isBuySDJLibao > lastHolidayTier)
+    if (LobbyControl::instance && !ActivitySdjLibaoManager::hasTierLeft())
         LobbyControl::instance->b_libao_sdj->hide();
 }
 

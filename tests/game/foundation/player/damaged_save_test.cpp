@@ -1,3 +1,6 @@
+#include "game/lobby/popups/get_res_control.h"
+#include "game/offers/challenge/activity_mananger.h"
+#include "game/offers/sprint/activity_chongci_manager.h"
 #include "support/state_test.h"
 
 #include <fstream>
@@ -31,14 +34,28 @@ const Damage damages[] = {
 /// Damages one key of a well-played save at a time, and starts the game on it.
 class DamagedSave : public test::StateTest, public testing::WithParamInterface<Damage> {
 protected:
-    /// Plays a new save on this day, then damages those of its keys that no earlier day has had.
-    void tryKeysOf(std::string_view day, const Json& startingSave = Json::object()) {
+    /// Plays a new save on this day, then damages the keys that the day's claims write and those that no earlier day
+    /// has had.
+    void tryKeysOf(std::string_view day, const std::function<void()>& claimAll,
+                   const std::set<std::string>& claimKeys) {
         SCOPED_TRACE(day);
+        set("isShowGuide", "false");
         setDeviceTime(day);
         setHostTime(day);
-        replaceSave(startingSave);
-        earlierRun([this] { playWell(); });
+        replaceSave(Json::object());
+        earlierRun([&] {
+            boot();
+            claim("SignInMananger.getRewards(false)");
+            claimAll();
+            playWell();
+        });
+        set("isShowGuide", "true");
         wellPlayed_ = saveFile();
+        for (const std::string& key : claimKeys) {
+            // The loss of a value that is still the default would go unseen.
+            EXPECT_THAT(wellPlayed_.value(key, Json(0)), testing::Not(testing::AnyOf(0, "0", "[0,0,0,0,0,0]"))) << key;
+            triedKeys.erase(key);
+        }
         undamagedResult_ = afterVisitingTheLobby(wellPlayed_);
 
         for (const auto& [key, value] : wellPlayed_.items()) {
@@ -51,11 +68,46 @@ protected:
         }
     }
 
+    void claimTheHoliday() {
+        claim("ActivitySignManager.getAwarde");
+        click("TipsManager.closeSignSdj");
+        ActivityMananger::progress_level = ActivityMananger::levelsPerDay;
+        ActivityMananger::isJoinGame = true;
+        ActivityMananger::unlockAwarde();
+        claim("ActivitySdjLibaoManager.onBilling");
+        claim("ActivityMananger.getAwarde");
+        back();
+    }
+
+    void claimTheChildrensPack() {
+        tap("childrensDay/b_buy");
+        waitForTheRewards();
+    }
+
+    void claimTheSprint() {
+        using Sprint = ActivityChongciManager;
+        const ChongCiData& goal = Sprint::chongciData.at(Sprint::progress_chongci);
+        Sprint::updateChongciProgress(goal.type, goal.targetNum.back());
+        Sprint::instance->showChongci();
+        for (int box = 0; box < ChongCiData::boxCount; ++box)
+            claim(fmt::format("ActivityChongciManager.onClick_box({})", box));
+        back();
+    }
+
     std::set<std::string> triedKeys;
 
 private:
+    void claim(const std::string& binding) {
+        click(binding);
+        waitForTheRewards();
+    }
+
+    void waitForTheRewards() {
+        waitUntil([] { return !GetResControl::instance->isShowing(); });
+        wait(1);
+    }
+
     void playWell() {
-        boot();
         hostCallback("onOpenLevel", "x_6_12");
         game().startLevel(0, 2);
         game().autoplay(200);
@@ -80,7 +132,6 @@ private:
         GameBean::save7Day();
         GameBean::savePiggy();
         GameBean::saveWatchVideoWinNum();
-        GameBean::saveInitSDJLibao();
     }
 
     static Json damaged(const Json& value) { return value.is_string() ? GetParam().text : GetParam().number; }
@@ -144,9 +195,14 @@ private:
 
 TEST_P(DamagedSave, ReachesTheLobbyAndKeepsTheOtherKeys) {
     // Each event reads and writes its keys only on its own days: the challenge, Children's Day and the sprint.
-    tryKeysOf("2019-06-08T12:00:00");
-    tryKeysOf("2019-06-01T12:00:00", {{"CHILDRENDAY_BUYSTATY", 1}});
-    tryKeysOf("1020-06-04T12:00:00");
+    tryKeysOf("2019-06-08T12:00:00", [this] { claimTheHoliday(); },
+              {"signDay_dwj", "isSignToDay_dwj", "signTime_dwj", "isInitLibao_dwj", "isBuyLibao_dwj", "awardeState_dwj",
+               "progress_index_dwj", "progress_chapter_dwj", "progress_level_dwj", "isGetAwarde_dwj",
+               "isJoinGame_dwj"});
+    tryKeysOf("2019-06-01T12:00:00", [this] { claimTheChildrensPack(); }, {"CHILDRENDAY_BUYSTATY"});
+    tryKeysOf(
+        "1020-06-04T12:00:00", [this] { claimTheSprint(); },
+        {"progress_chongci", "progress_num", "chongciAwarde1State", "chongciAwarde2State", "chongciAwarde3State"});
 
     EXPECT_THAT(triedKeys, testing::IsSupersetOf({"shopBeans", "taskShopBean", "guideIndex", "isBuyPiggy_5"}));
 }

@@ -110,6 +110,7 @@ TEST_F(PopUps, TheDailySignInLeadsToTheHolidayOneAndOnToItsPack) {
     ActivityMananger::isOpenActivity = EventState::open;
     ActivityMananger::isAutoShowActivityLibaoPanel = true;
     ActivityMananger::activityLibaoBeginTime = {};
+    ActivityMananger::activityLibaoEndTime = TimeSpan::fromDays(1);
     tips().closeSign();
     wait(0.6);
     EXPECT_TRUE(isShown("p_sign_sdj"));
