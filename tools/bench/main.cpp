@@ -181,6 +181,24 @@ Figures measureHeadless(const std::filesystem::path& saveFolder, int chapter) {
     return {.headlessSpeed = (Time::elapsed() - gameStart) / processorSeconds};
 }
 
+/// The memory gained over fifty level loads, once each restaurant has been seen twice.
+Figures measureGrowth(const std::filesystem::path& saveFolder) {
+    constexpr int loads = 50;
+    driver::HeadlessGame game(optionsFor(saveFolder), {.keepsSheets = true});
+    // Counting down ends every batch in the first restaurant, so that the same sheets are in memory.
+    const auto megabytesAfter = [&game](int count) {
+        while (count-- > 0) {
+            startLastLevelFullyUpgraded(game, count % restaurantCount);
+            game.autoplay(10);
+            game.draw();
+            game.happenings() = {};
+        }
+        return residentMegabytes();
+    };
+    const double warm = megabytesAfter(2 * restaurantCount);
+    return {.megabytes = megabytesAfter(loads) - warm};
+}
+
 /// Prints the worst figures of the restaurants on standard output, and those of each on standard error.
 void run(const std::vector<int>& chapters) {
     const auto saveFolder = platform::DataDirectory::programFolder().parent_path() / "bench" / "save";
@@ -203,6 +221,8 @@ void run(const std::vector<int>& chapters) {
         extraMegabytes = std::max(extraMegabytes, busy.megabytes - floor.megabytes);
         speed = std::min(speed, headless.headlessSpeed);
     }
+    fmt::print(stderr, "50 level loads: {:+.1f} MB\n",
+               inOwnProcess([&] { return measureGrowth(saveFolder); }).megabytes);
     fmt::print("frame_vs_floor {:.2f}\nstart_vs_floor {:.2f}\nmemory_over_floor_mb {:.0f}\nheadless_speed {:.0f}\n",
                frameRatio, median(startRatios), extraMegabytes, speed);
 }
