@@ -80,7 +80,7 @@ void KitchenTest::expectToWinLevels(int first, int last) {
         fmt::print("level {}: {} of {} gold, {} stars, {} of {} customers served\n", level, screen.takings(),
                    GameManager::instance->data_targetGolds, screen.stars(), GameManager::guestCount,
                    GameManager::instance->data_guestMaxNum);
-        EXPECT_TRUE(screen.isResultShown() && screen.won()) << "level " << level;
+        EXPECT_TRUE(screen.isResultShown() && screen.stars() == ShopBean::maxStars) << "level " << level;
     }
 }
 

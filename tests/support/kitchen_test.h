@@ -38,7 +38,7 @@ protected:
 
     /// Lets the test player play for this long, or to the end panel.
     void autoplay(double seconds) { game().autoplay(seconds); }
-    /// Has the test player win each of these levels with upgradesBy() it, and prints the results.
+    /// Has the test player win three stars in each of these levels with upgradesBy() it, and prints the results.
     void expectToWinLevels(int first, int last);
     /// Each food sold in those levels, with every step that it was sold with.
     std::map<game::FoodType, std::set<int>> sold;

@@ -33,8 +33,10 @@ void TestPlayer::takeTurn(const Recipes& recipes) {
         declineOffer();
     else if (!GameHUD::isPaused() && !GameHUD::instance->isEnd)
         for (const Move& move : plan(recipes))
-            if (hand_.make(move))
+            if (hand_.make(move)) {
+                hand_.rest(hesitation_);
                 return;
+            }
     hand_.rest(glanceSeconds);
 }
 

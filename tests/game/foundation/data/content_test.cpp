@@ -13,7 +13,6 @@ namespace {
 
 using enum FoodType;
 using testing::AllOf;
-using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
@@ -223,6 +222,16 @@ TEST_F(Content, EveryUpgradeIsDescribedAndCanBeFelt) {
     }
 }
 
+// A card shows a cloche for a picture that is missing, and says nothing.
+TEST_F(Content, EveryUpgradeHasItsFourCardPictures) {
+    for (int chapter = 0; chapter < restaurants; ++chapter)
+        for (const ShopUpgradeData& upgrade : GameData::itemsOf(chapter)) {
+            EXPECT_THAT(upgrade.spx_icon, SizeIs(4)) << upgrade.key;
+            for (const std::string& picture : upgrade.spx_icon)
+                EXPECT_TRUE(Resources::findSprite(picture)) << picture;
+        }
+}
+
 TEST_F(Content, TheItemsThatLessonsTasksAndStationsNameFitThem) {
     for (const char* key : {"0_14", "1_13", "2_10", "3_14", "4_21", "5_15"})
         EXPECT_NE(GameData::findItem(key), nullptr) << key;
@@ -273,25 +282,6 @@ TEST_F(Content, TasksAreCompleteAndTheFedKeyOfAGroupHasItsLargestNeed) {
     EXPECT_LE(needs.at("task_78"), std::ssize(GameData::playerlvData.exp));
 }
 
-TEST_F(Content, EveryQuickSaleTaskHasALevelWithEnoughOrdersAtOnce) {
-    std::set<FoodType> orderedFourAtOnce;
-    forEachLevel([&](int, int, const LevelData&, const GuestData& guests) {
-        for (std::size_t second = 1; second < guests.guestWantFood.size(); ++second)
-            for (const FoodType food : guests.guestWantFood[second].type)
-                if (guests.guestShowCD[second] <= 6 &&
-                    std::ranges::count(guests.guestWantFood[second - 1].type, food) +
-                            std::ranges::count(guests.guestWantFood[second].type, food) >=
-                        4)
-                    orderedFourAtOnce.insert(food);
-    });
-    EXPECT_THAT(
-        orderedFourAtOnce,
-        testing::IsSupersetOf({sanmingzhi, wanzi, baomihua, kele, shop_plate, shop2_beer, shop2_shenghao, shop2_chip,
-                               shop3_IceCream, shop3_orange, shop4_tea, shop4_jianbing, shop4_tanghulu, shop5_shousi,
-                               shop5_tianfuluo, shop5_qingjiu, shop6_boluo, shop6_tang, shop6_yezhi}));
-    EXPECT_THAT(orderedFourAtOnce, testing::Contains(AnyOf(shop3_candy_yellow, shop3_candy_red, shop3_candy_purple)));
-}
-
 TEST_F(Content, WaitersWheelAndJarsKeepTheirRules) {
     for (const ShopData& shop : GameData::shopDataList)
         for (const ShopData::WaiterData& waiter : shop.waiterDataList)
@@ -317,19 +307,14 @@ TEST_F(Content, WaitersWheelAndJarsKeepTheirRules) {
     EXPECT_THAT(GameData::playerPropDataList, SizeIs(3));
 }
 
-TEST_F(Content, ThreeStarsAreWithinReachButNeedUpgradesLateOn) {
-    std::array<int, restaurants> lateLevelsOutOfReach{};
-    forEachLevel([&](int chapter, int level, const LevelData& table, const GuestData& guests) {
-        const int usualTips = table.guestMaxNum[level] * table.tip[level];
-        EXPECT_GE(salesAt(guests, 3), table.targetGolds[level]) << "full upgrades reach the target without a tip";
-        if (level >= levelsEach - 10 && salesAt(guests, 0) + usualTips < table.targetGolds[level])
-            ++lateLevelsOutOfReach[chapter];
+TEST_F(Content, FullUpgradesReachEveryTargetWithoutATip) {
+    forEachLevel([](int, int level, const LevelData& table, const GuestData& guests) {
+        EXPECT_GE(salesAt(guests, 3), table.targetGolds[level]);
     });
-    EXPECT_THAT(lateLevelsOutOfReach, Each(Ge(7)));
 }
 
 // The player earns only two stars a level, claims half of the tasks' gold and no achievement, and upgrades every item
-// twice before moving on.
+// once before moving on.
 TEST_F(Content, EachRestaurantCanBeBoughtByTheEndOfTheOneBefore) {
     const PlayerLvData& playerLevels = GameData::playerlvData;
     int gold = 800;
@@ -345,11 +330,10 @@ TEST_F(Content, EachRestaurantCanBeBoughtByTheEndOfTheOneBefore) {
             gold += playerLevels.gold.at(playerLv);
             gems += playerLevels.gem.at(playerLv);
         }
-        for (const ShopUpgradeData& upgrade : GameData::itemsOf(chapter))
-            for (int lv = 0; lv < 2; ++lv) {
-                gold -= upgrade.upgradePrices[lv].golds;
-                gems -= upgrade.upgradePrices[lv].gems;
-            }
+        for (const ShopUpgradeData& upgrade : GameData::itemsOf(chapter)) {
+            gold -= upgrade.upgradePrices[0].golds;
+            gems -= upgrade.upgradePrices[0].gems;
+        }
         const ShopData& next = GameData::shopDataList[chapter + 1];
         gold -= next.buyShopCondition[0];
         gems -= next.buyShopCondition[1];

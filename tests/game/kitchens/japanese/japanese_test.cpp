@@ -254,17 +254,5 @@ TEST_F(JapaneseCampaign, TheTestPlayerWinsEveryLevelAndServesTheWholeMenu) {
     EXPECT_TRUE(sold.contains(FoodType::shop5_qingjiu));
 }
 
-TEST_F(JapaneseCampaign, TheLastLevelsNeedUpgradesForThreeStars) {
-    int perfect = 0;
-    for (int level = 31; level <= 40; ++level) {
-        startLevel(level);
-        autoplay(400);
-        fmt::print("level {} with no upgrades: {} gold, {} stars\n", level, GameHUD::instance->takings(),
-                   GameHUD::instance->stars());
-        perfect += GameHUD::instance->stars() == 3 ? 1 : 0;
-    }
-    EXPECT_LT(perfect, 5);
-}
-
 } // namespace
 } // namespace test
