@@ -1,8 +1,15 @@
 #include "app/game_run.h"
 
 #include "engine/scenes/scenes.h"
+#include "engine/services/time.h"
 
 namespace app {
+namespace {
+
+/// By then the title is drawn and the lobby is built. A game that fails before has left the save as it found it.
+constexpr int startUpFrames = engine::Time::framesPerSecond;
+
+} // namespace
 
 GameRun::GameRun(const Options& options, const Surroundings& surroundings)
     : save_(options.saveDir.empty() ? platform::SaveFolder::standardPath() : options.saveDir),
@@ -14,6 +21,7 @@ GameRun::GameRun(const Options& options, const Surroundings& surroundings)
                                                .sound = surroundings.sound,
                                                .host = options.standInHost ? &host_ : nullptr},
                                               options.engine) {
+    save_.hold();
     host_.setAnswer("GetVersionName", std::string(MARMALOO_VERSION));
     if (options.hostTime)
         host_.setTime(*options.hostTime);
@@ -22,11 +30,14 @@ GameRun::GameRun(const Options& options, const Surroundings& surroundings)
 
 void GameRun::step(engine::DrawList* picture) {
     engine_.step(picture);
+    if (engine::Time::frame() == startUpFrames)
+        save_.release();
     save_.logFailure();
 }
 
 bool GameRun::enterBackground() {
     engine_.enterBackground();
+    save_.release();
     const bool saved = save_.waitForWriter();
     save_.logFailure();
     return saved;

@@ -4,12 +4,24 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 namespace platform {
+namespace {
+
+/// Closing the terminal that started the game ends it as SIGTERM does, which SDL turns into a request to quit.
+void closeOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN); // started through nohup
+}
+
+} // namespace
 
 Desktop::Desktop(const std::filesystem::path& dataFolder, Typeface& typeface, bool fullScreen)
     : speaker_(dataFolder), window_(fullScreen ? Window::Mode::fullScreen : Window::Mode::windowed),
       renderer_(window_, typeface, dataFolder) {
     window_.setIcon(Bitmap::load(dataFolder / "icon.png"));
+    closeOnHangUp();
 }
 
 engine::Vec2 Desktop::screenSize() {

@@ -28,7 +28,7 @@ public:
     void show(const engine::DrawList& picture);
 
     bool minimised() const { return minimised_; }
-    /// By the close button, SIGTERM or SIGINT.
+    /// By the close button, SIGTERM, SIGINT or SIGHUP.
     bool closed() const { return closed_; }
 
 private:

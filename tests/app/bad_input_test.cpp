@@ -20,6 +20,10 @@ TEST(BadInput, GivesOneMessageAndAFailureAndLeavesTheSaveAlone) {
         {"mkdir $folder/bin && cp marmaloo $folder/bin && $folder/bin/marmaloo", "cannot read the game's data"},
         {"./marmaloo-drive --set noSuchSwitch=1", "noSuchSwitch"},
         {"./marmaloo-drive --extra-data ../test-data --scene Broken", "scenes/Broken.xml:2"},
+        {"mkdir $folder/bin && cp marmaloo-drive $folder/bin && cp -rs $PWD/../data $folder && "
+         "cp --remove-destination ../test-data/scenes/Broken.xml $folder/data/scenes/Lobby.xml && "
+         "$folder/bin/marmaloo-drive",
+         "scenes/Lobby.xml:2"},
         {"flock $folder/lock ./marmaloo-drive", "another copy of the game"},
     };
     const std::string save = R"({"playerGolds": 5})";

@@ -29,6 +29,13 @@ TEST_F(Animation, ASequenceRunsItsStepsInTurnAndTweensDieWithTheirTarget) {
     EXPECT_EQ(at("a").scale(), (Vec2{1, 1}));
 }
 
+TEST_F(Animation, ATweenThatThrowsIsLoggedOnceAndEnds) {
+    show(R"(<Probe name="a"/>)");
+    Tween::value(at("a").require<Probe>(), 0, 1, 1, [](float) { throw std::runtime_error("no good"); });
+    frames(90);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(::testing::EndsWith("/a: no good")));
+}
+
 TEST_F(Animation, ARigQueuesClipsRaisesEventsAndWearsSkins) {
     files["rigs/figure.xml"] = R"xml(<Rig><Image name="face" sprite="t/a"/>
         <Skin name="default" smile="t/a"/><Skin name="other" smile="t/b"/>

@@ -72,5 +72,14 @@ TEST_F(DriverTest, AnswersAMistakeWithAnErrorAndGoesOnUntilItQuits) {
         EXPECT_EQ(answers[line].at("errors").size(), line < std::size(mistakes) ? 1U : 0U) << answers[line];
 }
 
+TEST_F(DriverTest, ASignalCutsALongWaitShortAndSaves) {
+    const test::Outcome outcome =
+        test::runProgram(fmt::format("timeout --preserve-status --kill-after 60 3 ./marmaloo-drive --save-dir '{}'",
+                                     folder.path().string()),
+                         "wait 1e9\n");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_TRUE(exists(folder.path() / "prefs.json"));
+}
+
 } // namespace
 } // namespace driver

@@ -8,12 +8,16 @@
 #include "platform/video/window_renderer.h"
 #include "player/test_player.h"
 
+#include <csignal>
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
 
 namespace driver {
 namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
 
 /// These panels outlive their scene. They cover every way out of it, so a player never takes one into a level.
 void dismissOffers() {
@@ -74,8 +78,16 @@ HeadlessGame::HeadlessGame(const app::Options& options, Machine machine)
 
 HeadlessGame::~HeadlessGame() = default;
 
+void HeadlessGame::interrupt() {
+    interrupted = 1;
+}
+
+bool HeadlessGame::isOver() {
+    return interrupted || engine().quitRequested();
+}
+
 void HeadlessGame::step(std::int64_t frames) {
-    for (; frames > 0 && !engine().quitRequested(); --frames)
+    for (; frames > 0 && !isOver(); --frames)
         run_.step();
 }
 
@@ -112,7 +124,12 @@ void HeadlessGame::pressStartOnTitle() {
 }
 
 void HeadlessGame::autoplay(double seconds) {
-    player::TestPlayer(engine(), [this] { step(); }).play(seconds);
+    const auto stepUnlessOver = [this] {
+        if (isOver())
+            throw std::runtime_error("the game has been closed");
+        step();
+    };
+    player::TestPlayer(engine(), stepUnlessOver).play(seconds);
 }
 
 bool HeadlessGame::close() {

@@ -34,7 +34,12 @@ public:
     /// Grows until its reader empties it.
     Happenings& happenings() { return happenings_; }
 
-    /// Runs no frames once the game has asked to quit.
+    /// Cuts short whatever is running. A signal handler may call it.
+    static void interrupt();
+    /// The game has asked to quit, or has been interrupted.
+    bool isOver();
+
+    /// Runs no frames once it is over.
     void step(std::int64_t frames = 1);
     void wait(double seconds);
     /// Selects a restaurant and a level, both from 0, and runs through the loading screen until the level is up.

@@ -9,20 +9,18 @@
 namespace driver {
 namespace {
 
-volatile std::sig_atomic_t terminated = 0;
-
 // Without SA_RESTART the signal also ends the wait for a line.
 void closeOnSignals() {
     struct sigaction action {};
-    action.sa_handler = [](int) { terminated = 1; };
-    for (const int signal : {SIGTERM, SIGINT, SIGPIPE})
+    action.sa_handler = [](int) { HeadlessGame::interrupt(); };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
         sigaction(signal, &action, nullptr);
 }
 
 int drive(app::Options options) {
     closeOnSignals();
     HeadlessGame game(options);
-    for (std::string line; !terminated && !game.engine().quitRequested() && std::getline(std::cin, line);)
+    for (std::string line; !game.isOver() && std::getline(std::cin, line);)
         if (!engine::trim(line).empty())
             std::cout << answer(game, line) << std::endl;
     return game.close() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -112,10 +112,18 @@ Tween Tweens::add(const Object& target, float seconds, Begin begin) {
 }
 
 void Tweens::advance() {
-    for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
+    // A completion may add tweens, which join the list.
+    for (std::size_t i = 0, count = running_.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         TweenState& tween = *running_[i];
-        if (tween.live() && !tween.paused && !tween.inSequence)
-            guarded(tween.target, [&] { tween.seek(tween.elapsed += deltaFor(*tween.target)); });
+        if (!tween.live() || tween.paused || tween.inSequence)
+            continue;
+        bool failed = true;
+        guarded(tween.target, [&] {
+            tween.seek(tween.elapsed += deltaFor(*tween.target));
+            failed = false;
+        });
+        // It would never get to its end, and would fail again in every frame.
+        tween.killed |= failed;
     }
     std::erase_if(running_, [](const auto& tween) { return !tween->live() || tween->inSequence; });
 }

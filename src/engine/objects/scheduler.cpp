@@ -51,7 +51,8 @@ void Scheduler::resume(Wait::Kind kind) {
     constexpr double tolerance = 1e-4;
     const double now = Time::elapsed() + tolerance;
     const std::int64_t frame = Time::frame();
-    for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
+    // A routine may start others, which join the list.
+    for (std::size_t i = 0, count = routines_.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         RunningRoutine& running = *routines_[i];
         if (Time::scale() == 0 && kind == Wait::Kind::seconds && running.owner)
             running.dueAt -= deltaFor(running.owner->object());

@@ -23,7 +23,17 @@ std::string SaveFile::load() {
     return loaded_;
 }
 
+void SaveFile::release() {
+    holding_ = false;
+    if (auto snapshot = std::exchange(held_, std::nullopt))
+        store(std::move(*snapshot));
+}
+
 void SaveFile::store(std::string snapshot) {
+    if (holding_) {
+        held_ = std::move(snapshot);
+        return;
+    }
     const std::scoped_lock lock(mutex_);
     unwritten_ = std::move(snapshot);
     ++requested_;

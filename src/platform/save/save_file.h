@@ -20,6 +20,10 @@ public:
     void store(std::string snapshot) override;
     void keepDamagedCopy() override;
 
+    /// Between these two nothing new reaches the disk, and what is still held at the end is dropped.
+    void hold() { holding_ = true; }
+    void release();
+
     /// Waits until the latest snapshot is on the disk, or has failed once more to get there. True if it is there.
     bool waitForWriter();
     /// Logs what has gone wrong on the writer's thread, which may not use the log itself.
@@ -31,6 +35,8 @@ private:
 
     SaveFolder folder_;
     std::string loaded_;
+    bool holding_ = false;
+    std::optional<std::string> held_;
 
     std::mutex mutex_;
     std::condition_variable_any changed_;

@@ -12,8 +12,8 @@
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/map/newbie_pack.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/lobby/restaurant/lobby_lesson_steps.h"
 #include "game/offers/market/market_control.h"
+#include "game/tutorials/lobby_lesson_steps.h"
 
 #include <utility>
 

@@ -3,10 +3,10 @@
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/player/game_bean.h"
-#include "game/lobby/restaurant/lobby_lesson_steps.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/lobby/upgrades/shop_upgrade_control.h"
 #include "game/lobby/upgrades/upgrade_tasks.h"
+#include "game/tutorials/lobby_lesson_steps.h"
 
 #include <algorithm>
 

@@ -4,12 +4,12 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/player/game_bean.h"
-#include "game/lobby/restaurant/lobby_lesson_steps.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/lobby/upgrades/upgrade_exp_control.h"
 #include "game/lobby/upgrades/upgrade_rules.h"
 #include "game/offers/market/market_control.h"
 #include "game/offers/sprint/activity_chongci_manager.h"
+#include "game/tutorials/lobby_lesson_steps.h"
 
 #include <cmath>
 

@@ -4,11 +4,11 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/language.h"
 #include "game/lobby/map/lobby_control.h"
-#include "game/lobby/restaurant/lobby_lesson_steps.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/lobby/waiters/payout.h"
 #include "game/lobby/waiters/waiter_figure.h"
 #include "game/offers/market/market_control.h"
+#include "game/tutorials/lobby_lesson_steps.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "game/offers/goals/mission_control.h"
 
 #include "game/foundation/tasks/task_shop.h"
-#include "game/lobby/restaurant/lobby_lesson_steps.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
+#include "game/tutorials/lobby_lesson_steps.h"
 
 namespace game {
 namespace {
