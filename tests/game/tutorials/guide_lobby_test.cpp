@@ -77,6 +77,12 @@ TEST_F(LobbyLesson, LeadsANewPlayerThroughEverySectionAndReportsEachStep) {
     hireTheFirstWaiter();
 }
 
+TEST_F(LobbyLesson, LeadsAPlayerWhoBeginsOnTheHolidayThroughItsPopUps) {
+    setHostTime("2019-06-07T12:00:00");
+    playTheFirstHour();
+    EXPECT_EQ(Prefs::getInt("signDay_dwj"), 1);
+}
+
 TEST_F(LobbyLesson, LeadsAnEnglishPlayerToo) {
     useEnglish();
     playTheFirstHour();

@@ -16,6 +16,7 @@
 #include "game/lobby/popups/get_res_control.h"
 #include "game/offers/challenge/challenge_path.h"
 #include "game/offers/market/market_control.h"
+#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -51,8 +52,8 @@ void ActivityMananger::init() {
 }
 
 void ActivityMananger::showActivity() {
-    // A pop-up that leads here may have stayed open past the event's end.
-    if (isOpenActivity != EventState::open)
+    // The pop-ups that lead here may stay open past the event's end, or stand over a lesson that must go on.
+    if (isOpenActivity != EventState::open || lessons::running())
         return;
     MusicControl::playSound(SoundName::ui_click);
     p_activity->show();
