@@ -22,6 +22,7 @@ volatile std::sig_atomic_t interrupted = 0;
 /// These panels outlive their scene. They cover every way out of it, so a player never takes one into a level.
 void dismissOffers() {
     game::TipsManager::instance->p_sign->hide();
+    game::TipsManager::instance->p_pingjia->hide();
     while (game::MarketControl::instance->MarktingCanvas->active())
         if (!game::MarketControl::closeTopWindow())
             break;
