@@ -263,9 +263,8 @@ void LessonEngine::showText(const LessonStep& step) {
         bubble.say(localized(chinese, english), script().pelloraStays || &step == &section_->steps.front(),
                    step.await == Await::reading);
     }
-    const Object* order = target(LessonTarget::orderBubble);
     if (!endsDrag(step))
-        overlay_->placeBubble(order != nullptr ? order->parent() : nullptr);
+        overlay_->placeBubble(target(LessonTarget::orderBubble));
 }
 
 void LessonEngine::showFinger(const LessonStep& step) {

@@ -5,9 +5,21 @@
 #include "game/level/screen/game_hud.h"
 
 namespace game {
+namespace {
+
+bool isLevelOver() {
+    return GameHUD::instance && GameHUD::instance->isEnd;
+}
+
+} // namespace
+
+void RestaurantLesson::beginSection(Lesson lesson) {
+    if (!isLevelOver())
+        LessonEngine::beginSection(lesson);
+}
 
 bool RestaurantLesson::allows(const LessonStep& step) const {
-    if (GameHUD::instance && GameHUD::instance->isEnd)
+    if (isLevelOver())
         return false;
     if (step.await != Await::pickUp)
         return true;

@@ -6,6 +6,10 @@ namespace game {
 
 /// A lesson that is played inside a level. It gives up when the level ends or its customer would refuse the dish.
 class RestaurantLesson : public LessonEngine {
+public:
+    /// Nothing begins once the level is over, so that a tip is kept for a time when it can be followed.
+    void beginSection(Lesson lesson) override;
+
 protected:
     bool allows(const LessonStep& step) const override;
 };

@@ -86,6 +86,21 @@ TEST_F(TruckLesson, TheBurntFoodTipIsNotRepeatedAfterARestartInItsMiddle) {
     EXPECT_FALSE(lessons::running());
 }
 
+TEST_F(TruckLesson, TheMoneyTipIsNotSpentOnABagLeftAtClosingTime) {
+    openWithCounter(39, 6);
+    for (std::size_t seat = 0; seat < 3; ++seat)
+        leaveACoinBag(seat);
+    GuestControl& last = GuestManager::instance->admit(3, {{FoodType::kele, FoodType::kele}, {{}, {}}});
+    waitUntil([&last] { return last.isSeated(); });
+    last.isEat(*last.order().at(0).icon);
+    GameHUD::instance->isEnd = true;
+    GuestManager::instance->guestsGoOut();
+    step(2);
+    ASSERT_EQ(GameHUD::instance->coinBags().size(), 4U);
+    EXPECT_FALSE(lessons::running());
+    EXPECT_EQ(GuideManange::guideGoldIndex, 0);
+}
+
 TEST_F(TruckLesson, TheFirstCoinBagIsAnnouncedForASecondAndEnjoyedForFour) {
     openWithCounter(5, 1);
     follow(Lesson::truck, Manner::hasty, 12);

@@ -1,3 +1,4 @@
+#include "game/level/customers/guest_manager.h"
 #include "game/tutorials/guide_manange.h"
 #include "support/lesson_test.h"
 
@@ -17,6 +18,12 @@ protected:
         follow(lesson, Manner::hasty, stopAt);
         step(5);
     }
+
+    void makeSushiForNobody() {
+        playUpTo(Lesson::japanese, 1, 0, 0);
+        GuestManager::instance->setEnabled(false);
+        follow(Lesson::japanese, Manner::hasty, 11);
+    }
 };
 
 TEST_F(KitchenLesson, TheKitchenCannotBeTouchedBeforeTheLessonBegins) {
@@ -32,6 +39,21 @@ TEST_F(KitchenLesson, TheMeatMayBeDraggedToTheWokInsteadOfTapped) {
     playUpTo(Lesson::duck, 11, 18, 21);
     drag(find("meatTray").worldPosition(), find("wok").worldPosition());
     EXPECT_THAT(follow(Lesson::duck), ElementsAre(22, 23, 24, 25, 26));
+}
+
+TEST_F(KitchenLesson, AStepWaitsForALateCustomer) {
+    makeSushiForNobody();
+    wait(20);
+    EXPECT_FALSE(isShown("lesson/finger"));
+    GuestManager::instance->setEnabled(true);
+    EXPECT_THAT(follow(Lesson::japanese), ElementsAre(11, 12));
+}
+
+TEST_F(KitchenLesson, ASectionEndsWhenItsCustomerNeverComes) {
+    makeSushiForNobody();
+    wait(45);
+    EXPECT_EQ(savedStep(Lesson::japanese), 13);
+    expectEverythingBack();
 }
 
 TEST_F(KitchenLesson, AnEelLeftHalfGrilledCanBeFinished) {

@@ -70,6 +70,9 @@ void DrinksManager::startMachine(int index) {
 void DrinksManager::stopMachine(int index) {
     if (Particles* effect = pourEffect(index))
         effect->stop();
+    if (lessons::running())
+        for (const Handle<Particles>& effect : sf_drink)
+            effect->stop();
     if (std::ranges::none_of(drinkList, [](const DrinksControl* cup) { return cup && !cup->isFull(); }))
         as_drinkM_run->stop();
 }

@@ -42,11 +42,13 @@ void LessonOverlay::clear() {
     finger().object().hide();
 }
 
-void LessonOverlay::placeBubble(const Object* customer) {
+void LessonOverlay::placeBubble(const Object* order) {
     std::vector<Rect> areas = spotlight_.litAreas();
     std::ranges::copy(finger().areas(), std::back_inserter(areas));
-    if (customer != nullptr)
-        areas.push_back(boundsOf(*customer));
+    if (order != nullptr) {
+        areas.push_back(boundsOf(*order));
+        areas.push_back(boundsOf(*order->parent()));
+    }
     bubble().keepClearOf(areas);
 }
 

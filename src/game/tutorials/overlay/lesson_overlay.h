@@ -20,8 +20,8 @@ public:
     void light(Object* target, const std::array<Object*, 2>& beneath);
     /// Leaves only the mask, which lets nothing be touched.
     void clear();
-    /// Moves the bubble out of the way of the finger, of what is lit and of the customer, if there is one.
-    void placeBubble(const Object* customer);
+    /// Moves the bubble out of the way of the finger, of what is lit and of this order and its customer, if any.
+    void placeBubble(const Object* order);
 
     SpeechBubble& bubble() const { return *i_talkBack; }
     LessonFinger& finger() const { return *i_finger; }
