@@ -18,7 +18,7 @@ TEST_F(WindowRendererTest, BlendsClipsAndOutlines) {
         {"tint", {-500, 0}, 255, 0, 0},
         {"half transparent", {-400, 0}, 160, 64, 32},
         {"additive", {-300, 0}, 128, 128, 128},
-        {"grey", {-200, 0}, 150, 150, 150},
+        {"grey", {-200, 0}, 169, 169, 169},
         {"inside the clip", {19, 219}, 0, 0, 255},
         {"above the clip", {19, 221}, 64, 128, 64},
         {"beside the clip", {21, 219}, 64, 128, 64},

@@ -47,14 +47,19 @@ void Layout::arrange() {
     const Rect outer = object().rect();
     const Rect room{outer.min + Vec2{padding_.left, padding_.bottom}, outer.max - Vec2{padding_.right, padding_.top}};
     const Vec2 whole = extent(all);
+    const auto rowWidth = [&all](const Cell& member) {
+        const auto last =
+            std::find_if(all.rbegin(), all.rend(), [&](const Cell& cell) { return cell.corner.y == member.corner.y; });
+        return last->corner.x + last->size.x;
+    };
     const Vec2 bottomLeft = room.min + (room.size() - whole) * align_;
     for (const Cell& cell : all) {
         Vec2 corner{cell.corner.x, whole.y - cell.corner.y - cell.size.y};
-        // In a single row or column, each cell is aligned across it.
+        // In a single row each cell is aligned across it; otherwise each row is, so that a short one may be centred.
         if (columns_ == 0)
             corner.y = (whole.y - cell.size.y) * align_.y;
-        if (columns_ == 1)
-            corner.x = (whole.x - cell.size.x) * align_.x;
+        else
+            corner.x += (whole.x - rowWidth(cell)) * align_.x;
         cell.child->setLocalPosition(bottomLeft + corner + cell.size / 2 - cell.child->rect().centre());
     }
 }

@@ -29,7 +29,8 @@ constexpr const char* fragmentShader = R"(
     uniform sampler2D sheet;
     varying vec2 source;
     varying vec4 color;
-    vec4 grey(vec4 pixel) {{ return vec4(vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114))), pixel.a); }}
+    // Lifted towards white, so that a dark thing looks faded and not burnt.
+    vec4 grey(vec4 pixel) {{ return vec4(vec3(dot(pixel, vec4(0.245, 0.481, 0.094, 0.18))), pixel.a); }}
     void main() {{ gl_FragColor = {}; }})";
 
 void attachShader(GLuint program, GLenum kind, const char* text) {

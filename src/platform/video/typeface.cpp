@@ -3,12 +3,35 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
 #include <stdexcept>
 
 namespace platform {
 namespace {
+
+/// The font is too narrow and light to be read at a glance, so its glyphs are drawn wider and with thicker strokes.
+struct Cut {
+    float stretch;
+    /// Added to the width of every stroke and to the advance, at size 1.
+    float weight;
+};
+
+Cut cutOf(char32_t character) {
+    constexpr char32_t firstIdeograph = 0x2E80;
+    // Ideographs have too many strokes to take much weight, and English lines too many letters to take much width.
+    constexpr Cut ideographs{.stretch = 1.2F, .weight = 0.004F};
+    constexpr Cut digits{.stretch = 1.14F, .weight = 0.032F};
+    constexpr Cut letters{.stretch = 1.05F, .weight = 0.018F};
+    // Wide enough for the outlines of two words to stay apart.
+    constexpr Cut space{.stretch = 1.4F, .weight = 0};
+    if (character == U' ')
+        return space;
+    if (character >= firstIdeograph)
+        return ideographs;
+    return character >= U'0' && character <= U':' ? digits : letters;
+}
 
 FT_Library startLibrary() {
     FT_Library library = nullptr;
@@ -67,16 +90,20 @@ float Typeface::advance(char32_t character) {
         const FT_Face face = faceFor(character);
         FT_Fixed fontUnits = 0;
         FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &fontUnits);
-        entry->second = static_cast<float>(fontUnits) / face->units_per_EM;
+        const Cut cut = cutOf(character);
+        entry->second = cut.stretch * static_cast<float>(fontUnits) / face->units_per_EM + cut.weight;
     }
     return entry->second;
 }
 
 GlyphPicture Typeface::draw(const GlyphKey& key) const {
     const FT_Face face = faceFor(key.character);
-    FT_Set_Char_Size(face, 0, toFixed(key.size), 0, 0);
+    const Cut cut = cutOf(key.character);
+    FT_Set_Char_Size(face, toFixed(key.size * cut.stretch), toFixed(key.size), 0, 0);
     FT_Glyph glyph = nullptr;
-    if (FT_Load_Char(face, key.character, FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(face->glyph, &glyph) != 0)
+    if (FT_Load_Char(face, key.character, FT_LOAD_NO_HINTING) != 0 ||
+        FT_Outline_Embolden(&face->glyph->outline, toFixed(key.size * cut.weight)) != 0 ||
+        FT_Get_Glyph(face->glyph, &glyph) != 0)
         return pictureOf({});
     if (key.outline > 0)
         widen(library_.get(), glyph, key.outline);

@@ -85,6 +85,7 @@ private:
     Handle<Label> t_buyTips;
     Handle<Image> i_shopPic;
     std::vector<Sprite> spxShop_list;
+    std::vector<Handle<Object>> shopSigns;
     const ShopData* data = nullptr;
     std::string str_lock_cn = "等级~解锁";
     std::string str_lock_en = "Unlock level ~";

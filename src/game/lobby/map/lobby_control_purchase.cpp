@@ -27,6 +27,7 @@ void LobbyControl::describePurchase(Schema& schema) {
     schema.field("t_buyTips", t_buyTips);
     schema.field("i_shopPic", i_shopPic);
     schema.field("spxShop_list", spxShop_list);
+    schema.field("shopSigns", shopSigns);
     schema.option("str_lock_cn", str_lock_cn);
     schema.option("str_lock_en", str_lock_en);
     schema.handler("buyShop", this, &LobbyControl::buyShop);
@@ -43,6 +44,8 @@ void LobbyControl::showBuyShop(ShopState state) {
     t_shopPrice_gold->setNumber(golds);
     t_shopPrice_gem->setNumber(gems);
     i_shopPic->setSprite(spxShop_list.at(GameBean::select_chapter));
+    for (int chapter = 0; chapter < std::ssize(shopSigns); ++chapter)
+        shopSigns[chapter]->setActive(chapter == GameBean::select_chapter);
 
     b_buyShop->setActive(state == ShopState::purchasable);
     t_buyTips->setText(fillIn(localized(str_lock_cn, str_lock_en), "~", data->unlockCondition));

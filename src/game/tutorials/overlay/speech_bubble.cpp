@@ -32,6 +32,7 @@ float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
 void SpeechBubble::describe(Schema& schema) {
     schema.field("t_talk", t_talk);
     schema.field("i_pic", i_pic);
+    schema.field("portrait", portrait);
     schema.field("tail", tail);
     schema.field("arrow", arrow);
     schema.option("talkSpeed", talkSpeed);
@@ -45,7 +46,7 @@ void SpeechBubble::say(const std::string& text, bool withPellora, bool asksForTa
     object().show();
     arrow->hide();
     tail->setActive(withPellora);
-    i_pic->object().setActive(withPellora);
+    portrait->setActive(withPellora);
     i_pic->play("talk");
     typing_ = startRoutine(talkStrAction());
 }
@@ -76,8 +77,8 @@ void SpeechBubble::finishTyping() {
 
 std::vector<Rect> SpeechBubble::parts() const {
     std::vector<Rect> parts{object().rect()};
-    if (const Object& pellora = i_pic->object(); pellora.active())
-        parts.push_back(Affine::of(pellora.localPosition(), 0, pellora.scale()).bounds(pellora.rect()));
+    if (portrait->active())
+        parts.push_back(Affine::of(portrait->localPosition(), 0, portrait->scale()).bounds(portrait->rect()));
     return parts;
 }
 

@@ -26,6 +26,7 @@ private:
 
     Handle<Label> t_talk;
     Handle<Animator> i_pic;
+    Handle<Object> portrait;
     Handle<Object> tail;
     Handle<Object> arrow;
     /// Seconds a character.
