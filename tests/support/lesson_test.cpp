@@ -46,6 +46,13 @@ void fumble(player::Hand& hand) {
 
 } // namespace
 
+LessonTest::LessonTest() {
+    Log::message().add(this, [this](engine::LogKind /*kind*/, const std::string& text) {
+        if (!mayBeCutShort_ && text.starts_with("A lesson was cut short"))
+            ADD_FAILURE() << text;
+    });
+}
+
 void LessonTest::boot() {
     GameTest::boot();
     if (english_) {

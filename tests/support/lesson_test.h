@@ -6,8 +6,9 @@
 namespace test {
 
 /// Plays lessons with the scripted newcomer, and inspects the screen at every step. With MARMALOO_LESSON_SHOTS set in
-/// the environment it also takes a picture of each.
-class LessonTest : public GameTest {
+/// the environment it also takes a picture of each. A section that is cut short fails the test, unless that was
+/// expected.
+class LessonTest : public GameTest, public engine::Tracked {
 protected:
     enum class Manner {
         /// Reads every text to its end.
@@ -20,6 +21,9 @@ protected:
         fidgety,
     };
 
+    LessonTest();
+
+    void expectToBeCutShort() { mayBeCutShort_ = true; }
     void useEnglish() { english_ = true; }
     /// Before booting: the player has signed in today.
     void skipSignIn();
@@ -47,6 +51,7 @@ private:
     std::vector<int> seen_;
     int framesOnShow_ = 0;
     bool inspected_ = false;
+    bool mayBeCutShort_ = false;
     bool english_ = false;
     bool upgraded_ = false;
 };

@@ -160,6 +160,11 @@ void LessonEngine::clickBack() {
         nextStep(type);
 }
 
+void LessonEngine::giveUp() {
+    Log::warning("A lesson was cut short at step {}", counter());
+    endSection();
+}
+
 void LessonEngine::endSection() {
     const LessonSection& section = *std::exchange(section_, nullptr);
     shown_ = nullptr;
@@ -200,7 +205,7 @@ Routine LessonEngine::doGuideStep(const LessonStep* step) {
     const bool awaitsCustomer = isCustomer(step->target) || isCustomer(step->to);
     for (float waited = 0; !isReady(*step); waited += Time::frameSeconds) {
         if (waited > (awaitsCustomer ? longestWaitSeconds : patienceSeconds)) {
-            endSection();
+            giveUp();
             co_return;
         }
         overlay_->clear();
@@ -213,7 +218,7 @@ Routine LessonEngine::doGuideStep(const LessonStep* step) {
         showFinger(*step);
         co_await nextFrame();
     }
-    endSection();
+    giveUp();
 }
 
 bool LessonEngine::isReady(const LessonStep& step) const {

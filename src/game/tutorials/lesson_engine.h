@@ -51,6 +51,7 @@ private:
     void show(const LessonStep& step);
     void showText(const LessonStep& step);
     void showFinger(const LessonStep& step);
+    void giveUp();
     void endSection();
 
     Handle<LessonOverlay> overlay_;

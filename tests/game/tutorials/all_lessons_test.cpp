@@ -19,7 +19,6 @@ constexpr int stepPassedOver = 29;
 
 class AllLessons : public LessonTest {
 protected:
-    /// A section that is cut short also ends at its end value, so it is the steps on the way that tell.
     void stepAndWatch() {
         step();
         for (const auto& [lesson, end] : ends)

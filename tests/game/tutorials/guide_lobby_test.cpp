@@ -149,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(, LobbyLessonRestart,
                          [](const auto& info) { return fmt::format("AtStep{}", info.param.middle); });
 
 TEST_F(LobbyLesson, EndsASectionWhoseUpgradeCannotBeBought) {
+    expectToBeCutShort();
     skipSignIn();
     bootHavingWon(1);
     for (const auto& [golds, level] : {std::pair{0, 0}, std::pair{99999, 3}}) {
@@ -164,6 +165,7 @@ TEST_F(LobbyLesson, EndsASectionWhoseUpgradeCannotBeBought) {
 }
 
 TEST_F(LobbyLesson, EndsTheTaskSectionWhenNothingCanBeClaimed) {
+    expectToBeCutShort();
     preset("guideIndex", 25);
     bootHavingWon(2);
     for (auto& [key, task] : TaskShop::taskShopMissionBeanList)

@@ -118,6 +118,7 @@ TEST_F(TruckLesson, TheFirstCoinBagIsAnnouncedForASecondAndEnjoyedForFour) {
 }
 
 TEST_F(TruckLesson, EndsWhenItsTargetIsGoneAndStillFillsTheCups) {
+    expectToBeCutShort();
     openWithCounter(5, 1);
     follow(Lesson::truck, Manner::hasty, 10);
     find("baconGrill/bacon").destroy();
@@ -128,6 +129,7 @@ TEST_F(TruckLesson, EndsWhenItsTargetIsGoneAndStillFillsTheCups) {
 }
 
 TEST_F(TruckLesson, EndsWhenTheCustomerWouldRefuseTheDish) {
+    expectToBeCutShort();
     openWithCounter(5, 1);
     follow(Lesson::truck, Manner::hasty, 12);
     find("plates/sandwich").require<FoodPlateControl>().setState(1);

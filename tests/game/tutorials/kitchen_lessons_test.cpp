@@ -50,6 +50,7 @@ TEST_F(KitchenLesson, AStepWaitsForALateCustomer) {
 }
 
 TEST_F(KitchenLesson, ASectionEndsWhenItsCustomerNeverComes) {
+    expectToBeCutShort();
     makeSushiForNobody();
     wait(45);
     EXPECT_EQ(savedStep(Lesson::japanese), 13);

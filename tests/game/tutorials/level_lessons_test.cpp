@@ -51,7 +51,6 @@ protected:
     void open() { openLevel(restaurantOf(section), section.level); }
 
     void expectToGetThrough(Manner manner) {
-        // A section that is cut short also ends at its end value, so it is the steps that tell.
         std::vector<int> all(static_cast<std::size_t>(section.end - section.first));
         std::iota(all.begin(), all.end(), section.first);
         EXPECT_THAT(follow(section.lesson, manner), testing::IsSupersetOf(all));
