@@ -130,6 +130,16 @@ TEST_F(LobbyMap, CentringStopsAtTheEdgeOfTheTown) {
     EXPECT_NEAR(find("town").position().x, 0, 0.01);
 }
 
+TEST_F(LobbyMap, TheSignpostsLeadToBothEndsOfTheTown) {
+    enterLobby();
+    tap("eastward/board");
+    wait(1.1);
+    EXPECT_TRUE(canvasRect.contains(find("shop5").worldPosition()));
+    tap("westward/board");
+    wait(1.1);
+    EXPECT_NEAR(find("town").position().x, 0, 0.01);
+}
+
 TEST_F(LobbyMap, TheBadgeCallsOnlyForAnUpgradeThatCanBeTaken) {
     enterLobby();
     ShopBean& truck = GameBean::getShopBean(0);
