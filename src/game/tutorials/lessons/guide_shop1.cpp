@@ -46,7 +46,8 @@ const std::vector<LessonText> talksOther = {
     /* 1 */ {"要收到钱客人才会来", "Collect your money, or no new customers will come."},
 };
 
-constexpr Vec2 besideCustomer{420, 120};
+/// Clear of the customer and the whole kitchen, so that Pellora can stay there from step to step.
+constexpr Vec2 besideCustomer{409, 216};
 constexpr Vec2 newsPlace{0, 27.5F};
 
 /// The food truck's lesson, and its two tips on burnt food and on money left lying.
@@ -116,7 +117,7 @@ void GuideShop1::onSectionEnd() {
 LessonSection GuideShop1::firstCustomers() const {
     return {.end = 20, .steps = {
         {.number = 5, .await = waiting, .dim = false},
-        {.number = 6, .await = reading, .text = 0, .target = orderBubble, .bubble = Vec2{300, 40}},
+        {.number = 6, .await = reading, .text = 0, .target = orderBubble, .bubble = besideCustomer},
         {.number = 7, .await = tap, .text = 1, .target = trans_mianbao},
         {.number = 8, .await = tap, .text = 2, .target = trans_peigenluo},
         {.number = 9, .await = waiting, .text = 3, .target = bacon, .deafFor = LessonStep::throughout},

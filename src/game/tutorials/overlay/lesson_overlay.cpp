@@ -45,11 +45,7 @@ void LessonOverlay::clear() {
 void LessonOverlay::placeBubble(const Object* order) {
     std::vector<Rect> areas = spotlight_.litAreas();
     std::ranges::copy(finger().areas(), std::back_inserter(areas));
-    if (order != nullptr) {
-        areas.push_back(boundsOf(*order));
-        areas.push_back(boundsOf(*order->parent()));
-    }
-    bubble().keepClearOf(areas);
+    bubble().keepClearOf(areas, order != nullptr ? std::vector{boundsOf(*order->parent())} : std::vector<Rect>{});
 }
 
 } // namespace game

@@ -15,6 +15,8 @@ constexpr Vec2 gap{12, 12};
 /// Places are tried this far apart, up to this many times to each side.
 constexpr float searchStep = 20;
 constexpr int searchReach = 50;
+/// Little enough that the bubble does not cross the screen for a corner of a lesser area.
+constexpr float lesserWeight = 0.03F;
 
 /// How much of the areas the part hides; without end if it is not wholly on the screen.
 float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
@@ -82,7 +84,7 @@ std::vector<Rect> SpeechBubble::parts() const {
     return parts;
 }
 
-void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
+void SpeechBubble::keepClearOf(const std::vector<Rect>& areas, const std::vector<Rect>& lesserAreas) {
     const std::vector<Rect> own = parts();
     Vec2 best;
     float leastCost = std::numeric_limits<float>::max();
@@ -90,8 +92,10 @@ void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
         for (int column = -searchReach; column <= searchReach; ++column) {
             const Vec2 shift = Vec2{static_cast<float>(column), static_cast<float>(row)} * searchStep;
             float cost = shift.length();
-            for (const Rect& part : own)
-                cost += coveredBy({part.min + preferred_ + shift - gap, part.max + preferred_ + shift + gap}, areas);
+            for (const Rect& part : own) {
+                const Rect placed{part.min + preferred_ + shift - gap, part.max + preferred_ + shift + gap};
+                cost += coveredBy(placed, areas) + lesserWeight * coveredBy(placed, lesserAreas);
+            }
             if (cost < leastCost) {
                 best = shift;
                 leastCost = cost;

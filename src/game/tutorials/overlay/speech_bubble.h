@@ -15,8 +15,9 @@ public:
     void finishTyping();
 
     void prefer(Vec2 place) { preferred_ = place; }
-    /// Moves to the place nearest to the preferred one at which it covers the least of these areas.
-    void keepClearOf(const std::vector<Rect>& areas);
+    /// Moves to the place nearest to the preferred one at which it covers the least of these areas, and little
+    /// of the lesser ones.
+    void keepClearOf(const std::vector<Rect>& areas, const std::vector<Rect>& lesserAreas);
 
 private:
     Routine talkStrAction();
