@@ -25,8 +25,10 @@ constexpr float cardStep = -436;
 constexpr float levelScrollMoveWidth = 5 * cardStep;
 constexpr float levelScrollWidth = -15286;
 
-/// The next level to play stands in the middle of the page.
+/// The next level to play stands in the middle of the page, up to this open progress; beyond it the list stands at its
+/// end.
 constexpr int cardsBeforeTheNext = 2;
+constexpr int lastCentredProgress = 36;
 constexpr float pageSeconds = 0.3F;
 
 /// The list cannot move any further forwards (`dir` 1) or back (-1).
@@ -64,8 +66,10 @@ void ShopInforControl::placeLevelList() {
     // From here on the cards keep their places, even while a lesson lifts one out.
     sv_level->require<SizeFitter>().setEnabled(false);
     sv_level->require<Layout>().setEnabled(false);
-    sv_level->setPosition(
-        listPosition(static_cast<float>(shopBean->getOpenProgress() - cardsBeforeTheNext) * cardStep));
+    const int progress = shopBean->getOpenProgress();
+    sv_level->setPosition(progress > lastCentredProgress
+                              ? listPosition(levelScrollWidth)
+                              : listPosition(static_cast<float>(progress - cardsBeforeTheNext) * cardStep));
 }
 
 void ShopInforControl::setScrollPortPostion(int dir) {

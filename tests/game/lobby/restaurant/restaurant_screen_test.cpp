@@ -26,8 +26,9 @@ TEST_F(RestaurantScreen, TheListAndTheTabsFollowTheLevelsWon) {
         bool hasOthers;
     };
     bootHavingWon(0);
-    for (const Case& each : {Case{0, 0, false, false}, Case{1, 0, true, false}, Case{3, -436, true, true},
-                             Case{36, -14824, true, true}, Case{39, -15286, true, true}}) {
+    for (const Case& each :
+         {Case{0, 0, false, false}, Case{1, 0, true, false}, Case{3, -436, true, true}, Case{36, -14824, true, true},
+          Case{37, -15286, true, true}, Case{39, -15286, true, true}}) {
         SCOPED_TRACE(each.won);
         std::fill_n(truck().level_stars.begin(), each.won, 1);
         returnFromLevel();
