@@ -2,6 +2,8 @@
 #include "game/level/screen/game_hud.h"
 #include "game/lobby/restaurant_test.h"
 
+#include <filesystem>
+
 namespace test {
 namespace {
 
@@ -10,6 +12,15 @@ using namespace game;
 /// The way from a new save through a level and an upgrade into the next level, by the pointer alone.
 class GameLoop : public RestaurantTest {
 protected:
+    // A new save: no sign-in yet, so the day's one greets the player first.
+    GameLoop() { std::filesystem::remove(options.saveDir / "prefs.json"); }
+
+    void signIn() {
+        tap("p_sign/claim");
+        waitUntil([] { return !isShown("p_sign"); });
+        wait(4);
+    }
+
     void startLevel(int number) {
         tap(fmt::format("level{}", number));
         wait(0.4);
@@ -28,8 +39,10 @@ protected:
 TEST_F(GameLoop, AWinUnlocksTheNextLevelAndPaysForAnUpgradeThatLasts) {
     earlierRun([this] {
         enterLobby();
+        signIn();
         enterTruck();
         EXPECT_FALSE(isUsable("level2"));
+        const int golds = GameBean::playerGolds;
         startLevel(1);
         EXPECT_EQ(plates(), 1);
         game().autoplay(400);
@@ -41,7 +54,7 @@ TEST_F(GameLoop, AWinUnlocksTheNextLevelAndPaysForAnUpgradeThatLasts) {
         EXPECT_TRUE(isShown("level2/lock"));
         wait(openingSeconds);
         EXPECT_FALSE(isShown("level2/lock"));
-        EXPECT_GT(GameBean::playerGolds, GameBean::startingGolds);
+        EXPECT_GT(GameBean::playerGolds, golds);
 
         open("ShopInforControl.showUpgrade(true)");
         tap("item_0_2/upgrade");
