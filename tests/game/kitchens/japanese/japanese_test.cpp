@@ -252,6 +252,7 @@ TEST_F(JapaneseCampaign, TheTestPlayerWinsEveryLevelAndServesTheWholeMenu) {
     EXPECT_THAT(sold[FoodType::shop5_shousi], ElementsAre(0, 1, 2, 3, 4, 5));
     EXPECT_THAT(sold[FoodType::shop5_tianfuluo], ElementsAre(0, 1, 2, 3));
     EXPECT_TRUE(sold.contains(FoodType::shop5_qingjiu));
+    EXPECT_EQ(progressOf("task_80"), 0) << "nothing burnt, so each eel that was served had been grilled";
 }
 
 } // namespace

@@ -192,9 +192,12 @@ TEST_F(Thai, ThreeQuickCoconutsMakeAStreak) {
 
 class ThaiCampaign : public Thai {};
 
-TEST_F(ThaiCampaign, TheTestPlayerWinsEveryLevel) {
+TEST_F(ThaiCampaign, TheTestPlayerWinsEveryLevelAndServesTheWholeMenu) {
     expectToWinLevels(1, 40);
     EXPECT_EQ(GameManager::guestCount, GameManager::instance->data_guestMaxNum) << "the last level has the whole menu";
+    EXPECT_THAT(sold[FoodType::shop6_boluofan], ElementsAre(0, 1, 2));
+    EXPECT_TRUE(sold.contains(FoodType::shop6_boluo) && sold.contains(FoodType::shop6_tang) &&
+                sold.contains(FoodType::shop6_yezhi));
 }
 
 } // namespace
