@@ -22,8 +22,15 @@ protected:
         wait(0.4);
     }
 
-    /// Nothing of the market is left over the map.
-    static bool isLobbyFree() { return !market().MarktingCanvas->shown() && canReach(find("offers/gifts")); }
+    /// Nothing of the market is left over the map: a press on a side button gets through, and what it opens closes.
+    bool isLobbyFree() {
+        if (market().MarktingCanvas->shown() || !canReach(find("offers/gifts")))
+            return false;
+        tap("offers/gifts");
+        const bool opened = isShown("market/giftPage");
+        back();
+        return opened && !market().MarktingCanvas->shown();
+    }
 };
 
 } // namespace test

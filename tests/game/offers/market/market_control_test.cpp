@@ -50,11 +50,26 @@ TEST_F(Market, EveryPanelOpensFromTheLobbyAndLeavesNothingBehind) {
         }
     }
 
-    for (const Currency currency : {Currency::gold, Currency::gems}) {
-        market().showNotEnough(currency);
-        open("MarketControl.onClick_CloseNotEnough");
-        EXPECT_TRUE(isLobbyFree());
-    }
+    // What a purchase opens when the purse is short: once closed by its button, once by the back key.
+    const auto closeShortPurse = [&](const std::function<void()>& buy, std::string_view dialog) {
+        SCOPED_TRACE(dialog);
+        buy();
+        tap(fmt::format("{}/close", dialog));
+        EXPECT_FALSE(isShown(dialog));
+        buy();
+        back();
+        EXPECT_FALSE(isShown(dialog));
+    };
+    GameBean::playerGolds = GameBean::playerGems = 0;
+    openMarket(MarketPage::gold);
+    closeShortPurse([&] { tap("gold-1/b_buy"); }, "notEnoughGems");
+    EXPECT_TRUE(isShown("market/goldPage"));
+    back();
+    EXPECT_TRUE(isLobbyFree());
+    open("LobbyControl.showAwheel");
+    closeShortPurse([&] { open("AwheelControl.spin"); }, "notEnoughGold");
+    open("AwheelControl.close");
+    EXPECT_TRUE(isLobbyFree());
 
     open("LobbyControl.showSetting");
     open("MarketControl.showQuitGame");

@@ -26,8 +26,28 @@ TEST_F(OfferContents, EveryKeyAndItsTwinGrantAndCountTheSpending) {
         int boosters;
         int spent = price;
     };
+    const std::vector<std::string> gemKeys = {"iap_gem_1",
+                                              "iap_gem_2",
+                                              "iap_gem_3",
+                                              "iap_gem_4",
+                                              "iap_gem_5",
+                                              "iap_gem_6",
+                                              "iap_gem_2_sale",
+                                              "iap_gem_3_sale",
+                                              "iap_gem_4_sale",
+                                              "iap_gem_6_sale",
+                                              "1",
+                                              "2",
+                                              "3",
+                                              "4",
+                                              "5",
+                                              "6",
+                                              "8",
+                                              "9",
+                                              "16",
+                                              "17"};
     const std::vector<Case> cases = {
-        {{"iap_gem_1", "iap_gem_6", "iap_gem_3_sale", "1", "9", "17"}, 0, gemValue, 0},
+        {gemKeys, 0, gemValue, 0},
         {{"iap_gem_7", "32", "iap_gem_piggy", "33"}, 0, 0, 0},
         {{"iap_gift_1", "iap_gift_1_sale", "10", "11"}, 0, 0, 5},
         {{"iap_gift_2", "12"}, 30000, 300, 0},
@@ -58,7 +78,7 @@ TEST_F(OfferContents, EveryKeyAndItsTwinGrantAndCountTheSpending) {
     }
     EXPECT_EQ(GameBean::isBuySDJLibao, 12) << "the three dw packs and their twins raise no tier";
     EXPECT_EQ(Prefs::getInt("CHILDRENDAY_BUYSTATY"), 1);
-    EXPECT_THAT(GameBean::isBuytehuiItem, testing::ElementsAre(false, false, false, false, true));
+    EXPECT_THAT(GameBean::isBuytehuiItem, testing::ElementsAre(false, false, true, true, true));
 }
 
 } // namespace
