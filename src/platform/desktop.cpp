@@ -15,6 +15,11 @@ void closeOnHangUp() {
         std::signal(SIGHUP, SIG_IGN); // started through nohup
 }
 
+/// A phone's back key, and the keys that stand for it on a keyboard.
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+}
+
 } // namespace
 
 Desktop::Desktop(const std::filesystem::path& dataFolder, Typeface& typeface, bool fullScreen)
@@ -77,7 +82,7 @@ void Desktop::handle(const SDL_Event& event, engine::Engine& engine) {
     case SDL_KEYDOWN:
         if (event.key.repeat)
             break;
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+        if (isBackKey(event.key.keysym.sym))
             engine.pressBack();
         else if (event.key.keysym.sym == SDLK_F11)
             window_.toggleFullScreen();

@@ -66,4 +66,20 @@ eventually start_reaches_lobby
 terminate
 grep -q playerGolds "$scratch/save/prefs.json" || fail "nothing was saved"
 grep -q -E '^(error|exception)' "$scratch/log" && fail "errors were logged"
+
+# Backspace is the phone's back key. With nothing open in the town it asks for the exit dialog, which the stand-in
+# answers by closing the game.
+ended_by_back_key() {
+    xdotool key --window "$window" BackSpace sleep 0.5
+    ! kill -0 "$game" 2>/dev/null
+}
+
+rm -r "$scratch/save"
+start --host stand-in --set isShowGuide=false
+eventually start_reaches_lobby
+eventually grep -q popup_signin "$scratch/log"
+xdotool mousemove --window "$window" 631 623 click 1
+eventually ended_by_back_key
+wait "$game" || fail "exit code $? after the exit dialog"
+grep -q ShowExitDialog "$scratch/log" || fail "the back key did not ask for the exit dialog"
 echo "real window: passed"

@@ -18,9 +18,7 @@ TextTable loadGuestFile(int chapter, int level) {
         ActivityMananger::isPlayActivityMode
             ? fmt::format("Activity/guest_{}_{}", ActivityMananger::progress_chapter, ActivityMananger::progress_level)
             : shopTableName(GameBean::select_chapter, fmt::format("guest_{}_{}", chapter, level));
-    TextTable guests = loadTable(name);
-    guests.requireRows(1);
-    return guests;
+    return loadGuestTable(name);
 }
 
 } // namespace

@@ -26,4 +26,10 @@ std::string shopTableName(int chapter, std::string_view table) {
     return fmt::format("Shop_{}/{}", chapter + 1, table);
 }
 
+TextTable loadGuestTable(std::string_view name) {
+    TextTable guests = loadTable(name);
+    guests.requireRows(1);
+    return guests;
+}
+
 } // namespace game

@@ -19,4 +19,7 @@ TextTable loadTable(std::string_view name, TextTable::Header header = TextTable:
 /// The name of one of a restaurant's own tables: "Shop_1/tasks" for chapter 0 and "tasks".
 std::string shopTableName(int chapter, std::string_view table);
 
+/// A guest file by its name without extension, as "Shop_1/guest_0_3"; one without a single customer is an error.
+TextTable loadGuestTable(std::string_view name);
+
 } // namespace game

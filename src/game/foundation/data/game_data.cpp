@@ -6,6 +6,7 @@
 
 #include "engine/scenes/schema.h"
 #include "game/foundation/data/data_files.h"
+#include "game/foundation/data/guest_data.h"
 
 namespace game {
 
@@ -56,6 +57,14 @@ void loadRestaurants() {
     }
 }
 
+/// A level whose guests cannot be read would otherwise end the game only once the level is played.
+void checkGuestFiles() {
+    for (int chapter = 0; chapter < static_cast<int>(GameData::levelDataList.size()); ++chapter) {
+        for (int level = 0; level < GameData::levelDataList[chapter].getLevelMax(); ++level)
+            GuestData{loadGuestTable(shopTableName(chapter, fmt::format("guest_{}_{}", chapter, level)))};
+    }
+}
+
 void loadBoosters() {
     const TextTable boosters = loadTable("boosters");
     boosters.requireRows(boosterCount);
@@ -92,6 +101,7 @@ void loadAllTables() {
     loadTips();
     loadItemTexts();
     loadRestaurants();
+    checkGuestFiles();
     loadBoosters();
     loadWheel();
     loadJars();

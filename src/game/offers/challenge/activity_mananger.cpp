@@ -3,6 +3,7 @@
 #include "game/offers/challenge/activity_mananger.h"
 
 #include "game/foundation/data/data_files.h"
+#include "game/foundation/data/guest_data.h"
 #include "game/foundation/player/calendar.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/player/shop_bean_json.h"
@@ -116,6 +117,8 @@ bool ActivityMananger::loadActivityData() {
     const TextTable levels = loadTable("Activity/levels");
     levels.requireRows(levelCount);
     levelData = LevelData(levels);
+    for (int row = 0; row < levelData.getLevelMax(); ++row)
+        GuestData{loadGuestTable(fmt::format("Activity/guest_{}_{}", row / levelsPerDay, row % levelsPerDay))};
 
     const std::string setUps = loadDataText(setUpsFile);
     if (setUps.empty()) {

@@ -48,18 +48,32 @@ TEST_F(GameTables, TheGuestFileIsTheLevelsOwnOrTheChallenges) {
 }
 
 TEST(BrokenTable, EndsTheStartWithItsPlaceAndWritesNoSave) {
-    // The first is read before the save, the last after the save has been read and stamped.
-    for (const std::string table : {"playerLevels.tsv", "achievements.tsv"}) {
+    struct Fault {
+        std::string table;
+        /// Null for a file that is missing.
+        const char* text;
+        std::string place;
+    };
+    // The tables are read before the save, the tasks and the challenge after it has been read and stamped.
+    const Fault faults[] = {
+        {"playerLevels.tsv", "header\\n1\\tlots", "playerLevels.tsv:2:2"},
+        {"achievements.tsv", "header\\n1\\tlots", "achievements.tsv:2:2"},
+        {"Shop_3/guest_2_39.tsv", "header\\n", "guest_2_39.tsv:2:1"},
+        {"Shop_6/guest_5_7.tsv", nullptr, "guest_5_7.tsv:1:1"},
+        {"Activity/guest_4_1.tsv", "header\\n0\\t2\\t1\\t99\\t-1\\t-1\\t0", "guest_4_1.tsv:2:4"},
+    };
+    for (const auto& [table, text, place] : faults) {
+        SCOPED_TRACE(table);
         // A copy of the game whose data files are links to the real ones, but for the broken table.
         const test::TempFolder copy;
         const test::Outcome outcome = test::runProgram(
             fmt::format("(mkdir '{0}/bin' && cp marmaloo-drive '{0}/bin' && cp -rs \"$PWD/../data\" '{0}' && "
-                        "cd '{0}' && rm data/data/{1} && printf 'header\\n1\\tlots' > data/data/{1} && "
-                        "bin/marmaloo-drive --save-dir save)",
-                        copy.path().string(), table),
+                        "cd '{0}' && rm data/data/{1} && {2} bin/marmaloo-drive --save-dir save)",
+                        copy.path().string(), table,
+                        text ? fmt::format("printf '{}' > data/data/{} &&", text, table) : std::string()),
             "wait 1\n");
         EXPECT_NE(outcome.exitCode, 0);
-        EXPECT_THAT(outcome.err, HasSubstr(table + ":2:2"));
+        EXPECT_THAT(outcome.err, HasSubstr(place));
         EXPECT_FALSE(std::filesystem::exists(copy.path() / "save/prefs.json"));
     }
 }
