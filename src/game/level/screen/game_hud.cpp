@@ -76,7 +76,7 @@ void GameHUD::showChallengeRule() {
     const std::string text = ActivityMananger::ruleText(static_cast<int>(GameManager::gameType));
     std::string line(split(text, '\n').back());
     // The second line goes on alone, so it begins as a sentence does.
-    if (line.front() >= 'a' && line.front() <= 'z')
+    if (!line.empty() && line.front() >= 'a' && line.front() <= 'z')
         line.front() = static_cast<char>(line.front() - 'a' + 'A');
     banner_.t_targetTips->setText(line);
     banner_.t_targetTips->object().parent()->show();
