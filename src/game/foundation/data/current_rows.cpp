@@ -16,7 +16,7 @@ namespace {
 TextTable loadGuestFile(int chapter, int level) {
     const std::string name =
         ActivityMananger::isPlayActivityMode
-            ? fmt::format("Activity/guest_{}_{}", ActivityMananger::progress_chapter, ActivityMananger::progress_level)
+            ? fmt::format("Activity/guest_{}_{}", ActivityMananger::progress_chapter, ActivityMananger::currentLevel())
             : shopTableName(GameBean::select_chapter, fmt::format("guest_{}_{}", chapter, level));
     return loadGuestTable(name);
 }

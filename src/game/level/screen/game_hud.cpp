@@ -74,7 +74,11 @@ void GameHUD::showChallengeRule() {
     if (GameManager::gameType == ChallengeRule::none)
         return;
     const std::string text = ActivityMananger::ruleText(static_cast<int>(GameManager::gameType));
-    banner_.t_targetTips->setText(split(text, '\n').back());
+    std::string line(split(text, '\n').back());
+    // The second line goes on alone, so it begins as a sentence does.
+    if (!line.empty() && line.front() >= 'a' && line.front() <= 'z')
+        line.front() = static_cast<char>(line.front() - 'a' + 'A');
+    banner_.t_targetTips->setText(line);
     banner_.t_targetTips->object().parent()->show();
 }
 

@@ -87,8 +87,10 @@ public:
     /// The holiday pack's panel may open by itself once.
     static inline bool isAutoShowActivityLibaoPanel = false;
 
-    /// The row of `levelData` and `activity_shopBean` that is being played; the day's last once all are won.
-    static int currentRow() { return progress_chapter * levelsPerDay + std::min(progress_level, levelsPerDay - 1); }
+    /// The level of the day that is being played; the day's last once all are won.
+    static int currentLevel() { return std::min(progress_level, levelsPerDay - 1); }
+    /// The row of `levelData` and `activity_shopBean` that is being played.
+    static int currentRow() { return progress_chapter * levelsPerDay + currentLevel(); }
     static bool isPathWon() { return progress_level >= levelsPerDay; }
     /// A rule's two lines in the player's language.
     static std::string ruleText(int rule);

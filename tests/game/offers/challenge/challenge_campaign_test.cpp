@@ -1,6 +1,7 @@
 #include "challenge_test.h"
 
 #include "game/foundation/player/shop_bean_json.h"
+#include "game/lobby/popups/get_res_control.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,8 +41,19 @@ TEST_P(ChallengeCampaign, TheTestPlayerWinsTheDayAndClaimsItsReward) {
     const int gold = GameBean::playerGolds;
     open("ActivityMananger.getAwarde");
     EXPECT_GT(GameBean::playerGolds, gold);
-    EXPECT_FALSE(isShown("challengePanel/claim"));
+    EXPECT_EQ(nlohmann::json::parse(Prefs::getString("awardeState_dwj")).at(GetParam()), 2);
     EXPECT_EQ(nlohmann::ordered_json::diff(before, ownRestaurants()).dump(), "[]");
+
+    // Once only: the panel opened again has no reward to give.
+    const int claimed = GameBean::playerGolds;
+    waitUntil([] { return !GetResControl::instance->isShowing(); });
+    back();
+    wait(0.4);
+    open("LobbyControl.showActivity");
+    EXPECT_TRUE(isShown("challengePanel"));
+    EXPECT_FALSE(isShown("challengePanel/claim"));
+    EXPECT_FALSE(isShown("challengePanel/start"));
+    EXPECT_EQ(GameBean::playerGolds, claimed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, ChallengeCampaign, testing::Range(0, ActivityMananger::dayCount));

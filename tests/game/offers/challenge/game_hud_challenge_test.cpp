@@ -1,4 +1,5 @@
 #include "challenge_test.h"
+#include "game/foundation/ui/language.h"
 
 namespace test {
 namespace {
@@ -30,6 +31,31 @@ protected:
         }));
     }
 };
+
+TEST_F(ChallengeLevel, TheBannerNamesTheRuleAsASentenceOfItsOwn) {
+    struct Case {
+        int level;
+        Language language;
+        const char* rule; // none when the level has no rule
+    };
+    for (const Case each : {Case{0, Language::chinese, nullptr},
+                            {1, Language::chinese, "没有客人愤怒离场"},
+                            {3, Language::english, "Serve all the customers"}}) {
+        earlierRun([&] {
+            openPanel(0, each.level);
+            GameBean::gameLanguage = each.language;
+            open("ActivityMananger.showActivityLevelInfor");
+            click("ActivityMananger.startGame");
+            waitForScene("GameHUD");
+            wait(1.5);
+            ASSERT_TRUE(isShown("banner"));
+            if (each.rule)
+                EXPECT_EQ(textOf("banner/rule"), each.rule);
+            else
+                EXPECT_FALSE(isShown("banner/rule"));
+        });
+    }
+}
 
 TEST_F(ChallengeLevel, AnAngryCustomerBreaksTheRulesOfTempersAndOfSatisfaction) {
     for (const ChallengeRule rule : {ChallengeRule::nobodyAngry, ChallengeRule::everyoneSatisfied}) {
