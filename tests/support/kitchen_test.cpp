@@ -24,6 +24,36 @@ constexpr double bubbleSeconds = 0.5;
 constexpr double popUpSeconds = 0.25;
 constexpr int levelsPerUpgrade = 8;
 
+/// Tells of each food that a customer eats, with the steps of its order, which the dish matched. It looks from one
+/// frame to the next, as some dishes are eaten without announcing a sale.
+class MealWatch : public Component {
+public:
+    std::function<void(FoodType, const std::vector<bool>&)> onEaten;
+
+private:
+    /// The steps of each food that a customer still waits for, by its row in the order.
+    using Waiting = std::map<const GuestControl*, std::vector<std::vector<bool>>>;
+
+    void update() override {
+        Waiting waiting;
+        for (const GuestControl* guest : GuestManager::instance->guests()) {
+            const auto before = waiting_.find(guest);
+            std::vector<std::vector<bool>>& rows = waiting[guest];
+            for (const GuestControl::Entry& entry : guest->order()) {
+                const std::size_t row = rows.size();
+                const bool wasWaiting =
+                    before != waiting_.end() && row < before->second.size() && !before->second[row].empty();
+                if (entry.eaten && wasWaiting)
+                    onEaten(entry.food, before->second[row]);
+                rows.push_back(!entry.eaten && entry.icon ? entry.icon->stepState : std::vector<bool>());
+            }
+        }
+        waiting_ = std::move(waiting);
+    }
+
+    Waiting waiting_;
+};
+
 } // namespace
 
 KitchenTest::KitchenTest(int restaurant) : chapter_(restaurant - 1) {
@@ -74,7 +104,8 @@ KitchenTest::Upgrades KitchenTest::upgradesBy(int level) {
 void KitchenTest::expectToWinLevels(int first, int last) {
     for (int level = first; level <= last; ++level) {
         startLevel(level, upgradesBy(level));
-        GameManager::onSaleFood.add(GameManager::instance.get(), [this](FoodType food) { noteSale(food); });
+        GameManager::instance->object().add<MealWatch>().onEaten =
+            [this](FoodType food, const std::vector<bool>& steps) { noteMeal(food, steps); };
         autoplay(longestLevelSeconds);
         const GameHUD& screen = *GameHUD::instance;
         fmt::print("level {}: {} of {} gold, {} stars, {} of {} customers served\n", level, screen.takings(),
@@ -84,12 +115,11 @@ void KitchenTest::expectToWinLevels(int first, int last) {
     }
 }
 
-void KitchenTest::noteSale(FoodType food) {
-    const FoodPlateControl& dish = *GameManager::instance->tempDragFoodPlate;
-    std::set<int>& steps = sold[food];
-    for (int step = 0; step < std::ssize(dish.stepState); ++step)
-        if (dish.hasStep(step))
-            steps.insert(step);
+void KitchenTest::noteMeal(FoodType food, const std::vector<bool>& steps) {
+    std::set<int>& taken = sold[food];
+    for (int step = 0; step < std::ssize(steps); ++step)
+        if (steps[static_cast<std::size_t>(step)])
+            taken.insert(step);
 }
 
 void KitchenTest::closeTheStreet() {

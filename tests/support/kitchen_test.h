@@ -40,7 +40,7 @@ protected:
     void autoplay(double seconds) { game().autoplay(seconds); }
     /// Has the test player win three stars in each of these levels with upgradesBy() it, and prints the results.
     void expectToWinLevels(int first, int last);
-    /// Each food sold in those levels, with every step that it was sold with.
+    /// Each food that customers ate in those levels, with every step that it was eaten with.
     std::map<game::FoodType, std::set<int>> sold;
 
     /// Keeps the level's own customers away, so that the kitchen can be tried in peace.
@@ -74,7 +74,7 @@ protected:
 
 private:
     void bootOnce();
-    void noteSale(game::FoodType food);
+    void noteMeal(game::FoodType food, const std::vector<bool>& steps);
 
     int chapter_;
     bool booted_ = false;

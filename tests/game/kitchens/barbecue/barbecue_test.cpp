@@ -146,8 +146,11 @@ TEST_F(Barbecue, TheTestPlayerServesTheWholeMenu) {
 
 using BarbecueCampaign = Barbecue;
 
-TEST_F(BarbecueCampaign, TheTestPlayerWinsEveryLevel) {
+TEST_F(BarbecueCampaign, TheTestPlayerWinsEveryLevelAndServesTheWholeMenu) {
     expectToWinLevels(1, lastLevel);
+    EXPECT_THAT(sold[FoodType::shop_plate], ElementsAre(0, 1, 2, 3, 4));
+    for (const FoodType food : {FoodType::shop2_beer, FoodType::shop2_shenghao, FoodType::shop2_chip})
+        EXPECT_TRUE(sold.contains(food)) << static_cast<int>(food);
 }
 
 } // namespace

@@ -156,8 +156,12 @@ TEST_F(IceCream, TheTestPlayerServesTheWholeMenu) {
 
 using IceCreamCampaign = IceCream;
 
-TEST_F(IceCreamCampaign, TheTestPlayerWinsEveryLevel) {
+TEST_F(IceCreamCampaign, TheTestPlayerWinsEveryLevelAndServesTheWholeMenu) {
     expectToWinLevels(1, lastLevel);
+    EXPECT_THAT(sold[shop3_IceCream], testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+    for (const FoodType food :
+         {shop3_orange, shop3_candy_yellow, shop3_candy_red, shop3_candy_purple, shop3_mask, shop3_strawhat})
+        EXPECT_TRUE(sold.contains(food)) << static_cast<int>(food);
 }
 
 } // namespace
