@@ -143,6 +143,19 @@ TEST_P(LobbyLessonRestart, ResumesWhereItWasSaved) {
     EXPECT_EQ(GuideManange::guideIndex, restart.end);
 }
 
+TEST_F(LobbyLesson, ARestartInTheFirstLevelBeginsAgainInTheTown) {
+    earlierRun([this] {
+        boot();
+        follow(Lesson::lobby);
+        follow(Lesson::truck, Manner::hasty, 12);
+    });
+    boot();
+    EXPECT_THAT(follow(Lesson::lobby), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_THAT(follow(Lesson::truck), testing::IsSupersetOf({5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(savedStep(Lesson::truck), 20);
+    expectEverythingBack();
+}
+
 INSTANTIATE_TEST_SUITE_P(, LobbyLessonRestart,
                          testing::Values(Restart{0, 0, 3, {0, 1, 2, 3, 4}, 5}, Restart{20, 1, 22, {23, 24}, 25},
                                          Restart{25, 2, 28, {}, 31}, Restart{44, 20, 45, {44, 45}, 46}),
