@@ -1,5 +1,6 @@
 // The look-ups that depend on where the player is: the selected restaurant, the player level and the language.
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -13,12 +14,25 @@ namespace game {
 
 namespace {
 
+std::string guestFileName(int chapter, int level) {
+    return ActivityMananger::isPlayActivityMode
+               ? fmt::format("Activity/guest_{}_{}", ActivityMananger::progress_chapter,
+                             ActivityMananger::progress_level)
+               : shopTableName(GameBean::select_chapter, fmt::format("guest_{}_{}", chapter, level));
+}
+
+/// A guest file that was read while the loading screen was up, so that the level itself reads none.
+struct ReadAhead {
+    std::string name;
+    std::optional<TextTable> table;
+};
+
+ReadAhead readAhead;
+
 TextTable loadGuestFile(int chapter, int level) {
-    const std::string name =
-        ActivityMananger::isPlayActivityMode
-            ? fmt::format("Activity/guest_{}_{}", ActivityMananger::progress_chapter, ActivityMananger::progress_level)
-            : shopTableName(GameBean::select_chapter, fmt::format("guest_{}_{}", chapter, level));
-    TextTable guests = loadTable(name);
+    const std::string name = guestFileName(chapter, level);
+    std::optional<TextTable> ahead = std::exchange(readAhead.table, std::nullopt);
+    TextTable guests = ahead && readAhead.name == name ? std::move(*ahead) : loadTable(name);
     guests.requireRows(1);
     return guests;
 }
@@ -26,6 +40,15 @@ TextTable loadGuestFile(int chapter, int level) {
 } // namespace
 
 GuestData::GuestData(int chapter, int level) : GuestData(loadGuestFile(chapter, level)) {}
+
+void GuestData::readAheadFor(int chapter, int level) {
+    readAhead.name = guestFileName(chapter, level);
+    try {
+        readAhead.table = loadTable(readAhead.name);
+    } catch (const TableError&) {
+        readAhead.table.reset(); // the level reports it when it reads the file for itself
+    }
+}
 
 int PlayerLvData::getNextLvExp() const {
     return exp.at(GameBean::playerLv);
