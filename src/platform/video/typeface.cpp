@@ -1,5 +1,7 @@
 #include "platform/video/typeface.h"
 
+#include "platform/read_file.h"
+
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
@@ -67,16 +69,25 @@ GlyphPicture pictureOf(const FT_BitmapGlyphRec& glyph) {
     return {std::move(bitmap), {glyph.left - 1.0F, -glyph.top - 1.0F}};
 }
 
+std::string readFont(const std::filesystem::path& file) {
+    std::optional<std::string> font = readFile(file);
+    if (!font)
+        throw std::runtime_error("cannot read the font " + file.string());
+    return std::move(*font);
+}
+
 } // namespace
 
 Typeface::Typeface(const std::filesystem::path& dataFolder)
-    : library_(startLibrary(), FT_Done_FreeType), main_(open(dataFolder / "font.ttf")),
-      fallback_(open(dataFolder / "font-fallback.ttf")) {}
+    : library_(startLibrary(), FT_Done_FreeType), mainFont_(readFont(dataFolder / "font.ttf")),
+      fallbackFont_(readFont(dataFolder / "font-fallback.ttf")), main_(open(mainFont_)),
+      fallback_(open(fallbackFont_)) {}
 
-FT_Face Typeface::open(const std::filesystem::path& file) const {
+FT_Face Typeface::open(const std::string& font) const {
     FT_Face face = nullptr;
-    if (FT_New_Face(library_.get(), file.c_str(), 0, &face) != 0)
-        throw std::runtime_error("cannot read the font " + file.string());
+    if (FT_New_Memory_Face(library_.get(), reinterpret_cast<const FT_Byte*>(font.data()),
+                           static_cast<FT_Long>(font.size()), 0, &face) != 0)
+        throw std::runtime_error("a font of the game is damaged");
     return face;
 }
 

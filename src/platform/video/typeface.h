@@ -3,6 +3,7 @@
 #include "engine/devices.h"
 #include "platform/video/bitmap.h"
 
+#include <string>
 #include <unordered_map>
 
 struct FT_LibraryRec_;
@@ -35,10 +36,13 @@ public:
     GlyphPicture draw(const GlyphKey& key) const;
 
 private:
-    FT_FaceRec_* open(const std::filesystem::path& file) const;
+    FT_FaceRec_* open(const std::string& font) const;
     FT_FaceRec_* faceFor(char32_t character) const;
 
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> library_;
+    // The fonts stay in memory, so that a glyph drawn for the first time in the middle of a level waits for no disk.
+    std::string mainFont_;
+    std::string fallbackFont_;
     // The library owns its faces.
     FT_FaceRec_* main_;
     FT_FaceRec_* fallback_;

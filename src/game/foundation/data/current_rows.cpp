@@ -1,5 +1,6 @@
 // The look-ups that depend on where the player is: the selected restaurant, the player level and the language.
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -13,17 +14,42 @@ namespace game {
 
 namespace {
 
+std::string guestFileName(int chapter, int level) {
+    return ActivityMananger::isPlayActivityMode
+               ? fmt::format("Activity/guest_{}_{}", ActivityMananger::progress_chapter,
+                             ActivityMananger::currentLevel())
+               : shopTableName(GameBean::select_chapter, fmt::format("guest_{}_{}", chapter, level));
+}
+
+/// A guest file that was read while the loading screen was up, so that the level itself reads none.
+struct ReadAhead {
+    std::string name;
+    std::optional<TextTable> table;
+};
+
+ReadAhead readAhead;
+
 TextTable loadGuestFile(int chapter, int level) {
-    const std::string name =
-        ActivityMananger::isPlayActivityMode
-            ? fmt::format("Activity/guest_{}_{}", ActivityMananger::progress_chapter, ActivityMananger::currentLevel())
-            : shopTableName(GameBean::select_chapter, fmt::format("guest_{}_{}", chapter, level));
-    return loadGuestTable(name);
+    const std::string name = guestFileName(chapter, level);
+    std::optional<TextTable> ahead = std::exchange(readAhead.table, std::nullopt);
+    if (!ahead || readAhead.name != name)
+        return loadGuestTable(name);
+    ahead->requireRows(1);
+    return std::move(*ahead);
 }
 
 } // namespace
 
 GuestData::GuestData(int chapter, int level) : GuestData(loadGuestFile(chapter, level)) {}
+
+void GuestData::readAheadFor(int chapter, int level) {
+    readAhead.name = guestFileName(chapter, level);
+    try {
+        readAhead.table = loadTable(readAhead.name);
+    } catch (const TableError&) {
+        readAhead.table.reset(); // the level reports it when it reads the file for itself
+    }
+}
 
 int PlayerLvData::getNextLvExp() const {
     return exp.at(GameBean::playerLv);

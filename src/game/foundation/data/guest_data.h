@@ -23,6 +23,8 @@ struct GuestData {
     /// Reads the guest file of a level, or that of the challenge level while one is played. Throws a TableError when
     /// the file is missing, malformed or has no customer.
     GuestData(int chapter, int level);
+    /// Reads the file that the constructor above will want, ahead of the level, which then reads no file.
+    static void readAheadFor(int chapter, int level);
 
     std::vector<int> guestExp;
     std::vector<float> guestShowCD; ///< Seconds after the customer before.

@@ -2,9 +2,11 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/data/guest_data.h"
 #include "game/foundation/host/ad_platform.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/host/sdk_contorl.h"
+#include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/foundation/ui/language.h"
@@ -66,6 +68,8 @@ void LoadingHUDControl::start() {
     showProgress(0);
     async = LoadLevel::loadSceneAsync(LoadLevel::sceneName);
     async->allowActivation = false;
+    if (LoadLevel::addSceneName == LoadLevel::nameOf(LoadLevel::SceneName::GameHUD))
+        GuestData::readAheadFor(GameBean::select_chapter, GameBean::select_level);
     showRandomTip();
     showNativeAdvert();
     isShowNativeAds = true;

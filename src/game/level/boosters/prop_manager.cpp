@@ -17,6 +17,8 @@ const Registered<PropManager> registered{"PropManager"};
 
 constexpr std::string_view str_lock_cn = "等级~解锁";
 constexpr std::string_view str_lock_en = "Unlock level ~";
+/// What the window's ribbon needs above its frame.
+constexpr float ribbonRoom = 60;
 
 /// A booster that has a price in gems is sold for gems.
 bool costsGems(const PlayerPropData& row) {
@@ -66,9 +68,21 @@ void PropManager::openBuyPropWindow(PropControl& button) {
     else
         showLock(row);
     p_buyProp->show();
-    // It is the child of a panel that may stand anywhere.
-    p_buyProp->setWorldPosition({});
+    placeWindow();
     MarketControl::pushWindow(p_buyProp, this, &PropManager::closeBuyProp);
+}
+
+void PropManager::placeWindow() {
+    // It is the child of a panel that may stand anywhere, and its dimming covers the whole screen.
+    p_buyProp->setWorldPosition({});
+    const Object* panel = object().parent();
+    Object* frame = p_buyProp->find("frame");
+    if (!panel || !frame)
+        return;
+    const Rect covered = panel->rect();
+    Vec2 top = panel->worldTransform()({covered.centre().x, covered.max.y});
+    top.y = std::min(top.y, canvasRect.max.y - ribbonRoom);
+    frame->setWorldPosition(top - Vec2{0, frame->rect().max.y});
 }
 
 void PropManager::showOffer(const PlayerPropData& row) {

@@ -33,6 +33,9 @@ private:
     void onShow() override { instance = this; }
     void onHide() override { p_buyProp->hide(); }
 
+    /// Lays the window over the top of the panel that holds the buttons, on its ribbon and its close button, so that
+    /// only one of each is seen.
+    void placeWindow();
     void showOffer(const PlayerPropData& row);
     void showLock(const PlayerPropData& row);
     void onClick_buyProp();

@@ -48,6 +48,7 @@ void GetResControl::describe(Schema& schema) {
     schema.field("tr_item", tr_item);
     schema.field("eff_", eff_);
     schema.field("cg", cg);
+    schema.field("purse", purse);
     schema.field("osso_box", osso_box);
     schema.field("eff_boxOpen", eff_boxOpen);
 }
@@ -89,6 +90,7 @@ void GetResControl::openPanel() {
     if (fade.running())
         fade.complete();
     cg->setColor(backdropColor);
+    purse->setOpacity(1);
     p_getres->show();
 }
 
@@ -97,6 +99,7 @@ void GetResControl::fadeOut() {
     fade = Tween::sequence(*this)
                .append(Tween::fade(*cg, 0, fadeSeconds))
                .join(Tween::fade(osso_box->object(), 0, fadeSeconds))
+               .join(Tween::fade(*purse, 0, fadeSeconds))
                .onComplete(this, [this] { closePanel(); });
 }
 

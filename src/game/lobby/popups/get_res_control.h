@@ -56,6 +56,8 @@ private:
     PerKind<Template> eff_;
     /// The backdrop.
     Handle<Image> cg;
+    /// The player's gold and gems over the backdrop, where the icons land.
+    Handle<Object> purse;
     Handle<Animator> osso_box;
     Handle<Object> eff_boxOpen;
 

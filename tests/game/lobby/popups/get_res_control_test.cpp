@@ -45,6 +45,19 @@ TEST_F(RewardDisplay, CountsRowsUpCapsTheirIconsRefreshesOnceAndGrantsNothing) {
     EXPECT_EQ(GameBean::playerGolds, gold);
 }
 
+TEST_F(RewardDisplay, ItsPurseShowsWhereTheIconsLandAndFollowsTheRefresh) {
+    GameBean::playerGems = 4;
+    display().setDate({{RewardKind::gems, 1, 1}});
+    ++GameBean::playerGems; // as a caller grants
+    wait(0.5);
+    EXPECT_TRUE(isShown("rewards/purse"));
+    EXPECT_EQ(textOf("rewards/purse/ownGems"), "4");
+    wait(2);
+    EXPECT_EQ(textOf("rewards/purse/ownGems"), "5");
+    waitUntil([] { return !display().isShowing(); }, 4);
+    EXPECT_FALSE(isShown("rewards/purse"));
+}
+
 TEST_F(RewardDisplay, ABurstWithoutThePanelHasNoCap) {
     display().createRes(RewardKind::experience, {0, 0}, 100);
     EXPECT_FALSE(display().isShowing());

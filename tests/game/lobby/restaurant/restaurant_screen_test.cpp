@@ -57,6 +57,14 @@ TEST_F(RestaurantScreen, ACardOpensItsLevelsPanelWithNoBoosterChosen) {
     EXPECT_TRUE(isShown("levelPanel/star1"));
     EXPECT_FALSE(isShown("levelPanel/star2"));
     EXPECT_THAT(PropManager::selectPropList, ElementsAre(false, false, false));
+
+    // The booster window lies on the panel's ribbon and close button, so that no second one peeks out.
+    tap("prop_1");
+    wait(0.4);
+    const Object& panel = *find("levelPanel").find("frame");
+    const Object& window = *find("boosterWindow").find("frame");
+    for (const char* part : {"ribbon", "close"})
+        EXPECT_EQ(window.find(part)->worldPosition(), panel.find(part)->worldPosition()) << part;
 }
 
 TEST_F(RestaurantScreen, APageStopsAtTheEndOfTheList) {
