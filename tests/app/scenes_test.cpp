@@ -6,6 +6,7 @@
 #include "platform/video/typeface.h"
 #include "support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace engine {

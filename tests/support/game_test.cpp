@@ -3,6 +3,7 @@
 #include "engine/objects/placed.h"
 #include "platform/read_file.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>

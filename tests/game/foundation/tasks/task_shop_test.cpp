@@ -2,6 +2,8 @@
 #include "game/foundation/tasks/task_shop.h"
 #include "support/state_test.h"
 
+#include <fmt/ranges.h>
+
 namespace game {
 namespace {
 
