@@ -85,7 +85,7 @@ ClipEvent readEvent(FieldReader& fields, float length) {
     fields.option("name", event.name);
     fields.option("call", event.call);
     if (event.time > length)
-        fields.element()->fail("it lies past the clip's end");
+        fields.node().fail("it lies past the clip's end");
     return event;
 }
 
