@@ -22,10 +22,6 @@ fs::path buildFolder() {
     return platform::DataDirectory::programFolder().parent_path();
 }
 
-DateTime timeOf(std::string_view text) {
-    return DateTime::parse(text).value();
-}
-
 void writeToSave(const fs::path& folder, const std::string& key, const nlohmann::json& value) {
     auto save = nlohmann::json::parse(platform::readFile(folder / "prefs.json").value_or("{}"));
     save[key] = value;
@@ -108,13 +104,20 @@ driver::HeadlessGame& GameTest::game() {
 
 void GameTest::setHostTime(std::string_view time) {
     useHost();
-    options.hostTime = timeOf(time);
+    options.hostTime = timeAt(time);
     if (game_)
         game_->host().setTime(*options.hostTime);
 }
 
 void GameTest::setDeviceTime(std::string_view time) {
-    options.engine.now = timeOf(time);
+    options.engine.now = timeAt(time);
+}
+
+DateTime GameTest::timeAt(std::string_view time) {
+    const auto parsed = DateTime::parse(time);
+    if (!parsed)
+        throw std::invalid_argument(fmt::format("'{}' is not a time", time));
+    return *parsed;
 }
 
 void GameTest::preset(const std::string& key, int value) {
