@@ -38,7 +38,8 @@ protected:
     }
 
     bool isScene(const std::string& name) {
-        return data_.read("scenes/" + name + ".xml")->find("<Scene") != std::string::npos;
+        const auto text = data_.read("scenes/" + name + ".xml");
+        return text && text->find("<Scene") != std::string::npos;
     }
     bool wasRead(const std::string& path) const { return read_.contains(path); }
 
