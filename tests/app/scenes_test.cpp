@@ -6,6 +6,7 @@
 #include "platform/video/typeface.h"
 #include "support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -37,7 +38,8 @@ protected:
     }
 
     bool isScene(const std::string& name) {
-        return data_.read("scenes/" + name + ".xml")->find("<Scene") != std::string::npos;
+        const auto text = data_.read("scenes/" + name + ".xml");
+        return text && text->find("<Scene") != std::string::npos;
     }
     bool wasRead(const std::string& path) const { return read_.contains(path); }
 

@@ -35,14 +35,20 @@ BareEngine::~BareEngine() {
 
 void BareEngine::show(const std::string& content) {
     files["scenes/Test.xml"] = "<Scene>\n" + content + "</Scene>";
-    engine.emplace(Devices{*this, *this, *this, *this}, EngineOptions{});
+    engine_.emplace(Devices{*this, *this, *this, *this}, EngineOptions{});
     Scenes::load("Test");
     frames();
 }
 
 void BareEngine::frames(int count) {
     for (int i = 0; i < count; ++i)
-        engine->step();
+        engine().step();
+}
+
+Engine& BareEngine::engine() {
+    if (!engine_)
+        throw std::logic_error("no scene has been shown");
+    return *engine_;
 }
 
 Object& BareEngine::at(const std::string& path) {

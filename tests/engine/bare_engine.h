@@ -41,6 +41,8 @@ protected:
     /// Starts the engine on a scene with this content.
     void show(const std::string& content);
     void frames(int count = 1);
+    /// The engine that show() has started.
+    Engine& engine();
     static Object& at(const std::string& path);
     static std::vector<std::string> diary() { return std::exchange(Probe::diary, {}); }
 
@@ -49,7 +51,6 @@ protected:
     int damagedCopies = 0;
     /// Any that a test leaves here fail it.
     std::vector<std::string> errors;
-    std::optional<Engine> engine;
 
 private:
     std::optional<std::string> read(const std::string& path) override;
@@ -60,6 +61,8 @@ private:
     Vec2 screenSize() override { return canvasSize; }
     std::string locale() override { return "en_GB"; }
     void openUrl(const std::string& /*url*/) override {}
+
+    std::optional<Engine> engine_;
 };
 
 } // namespace engine::testing

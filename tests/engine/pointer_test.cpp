@@ -13,12 +13,12 @@ protected:
     /// Presses at the first point and moves through the others.
     void touch(std::initializer_list<Vec2> points) {
         for (const Vec2 point : points) {
-            Pointer::isDown() ? engine->move(point) : engine->press(point);
+            Pointer::isDown() ? engine().move(point) : engine().press(point);
             frames();
         }
     }
     void lift() {
-        engine->release();
+        engine().release();
         frames();
     }
 };
@@ -50,7 +50,7 @@ TEST_F(Gestures, PressesGoByLayerShapeAndClipAndLosingFocusIsNoClick) {
     lift();
     EXPECT_THAT(diary(), ElementsAre("low enter", "low down", "low up", "low click", "low exit"));
     touch({{-30, 0}});
-    engine->setFocus(false);
+    engine().setFocus(false);
     frames();
     EXPECT_THAT(diary(), ElementsAre("low enter", "low down", "low up", "low exit"));
 

@@ -53,7 +53,7 @@ TEST_F(SceneFiles, LabelsWrapBothLanguagesAndShrinkToFit) {
             <Label name="cn" text="欢迎光临，请坐" font="20" size="80 100"/>
             <Label name="tight" text="unbreakable" font="40" size="110 40"/>)");
     DrawList list;
-    engine->draw(list);
+    engine().draw(list);
     std::vector<std::string> lines;
     for (const auto& item : list)
         lines.push_back(encodeUtf8(std::get<TextLine>(item).text));

@@ -66,8 +66,10 @@ protected:
     static bool isUnderWay(const std::string& key, const TaskBean& goal) {
         const std::optional<TaskRule> rule =
             key.starts_with("task_") ? achievementRule(key) : chapterTaskRule(key.front() - '0', key);
+        if (!rule)
+            throw std::logic_error(key + " has no rule");
         // Gems alone cannot be earned again and again.
-        if (std::ranges::count(rule.value().group, "task_73") > 0)
+        if (std::ranges::count(rule->group, "task_73") > 0)
             return goal.value + GameBean::playerGems >= goal.needValue;
         return rule->kind == TaskRule::Kind::add && goal.value > 0;
     }
@@ -88,9 +90,12 @@ protected:
 // it collects the payouts, and spends them on the upgrades that are left.
 TEST_F(WholeGameCampaign, ANewPlayerWinsEveryLevelAndReachesEveryGoalWithoutPaying) {
     constexpr int days = 20;
+    auto& today = options.engine.now;
+    if (!today)
+        throw std::logic_error("the days pass on the device's clock, which the fixture sets");
     for (int day = 1; day < days; ++day) {
         earlierRun([this] { playThrough(); });
-        *options.engine.now += TimeSpan::fromDays(1);
+        *today += TimeSpan::fromDays(1);
     }
     playThrough();
     leaveCustomersWaiting();

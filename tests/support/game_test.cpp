@@ -3,6 +3,7 @@
 #include "engine/objects/placed.h"
 #include "platform/read_file.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -19,10 +20,6 @@ using Filter = std::function<bool(const Object&)>;
 
 fs::path buildFolder() {
     return platform::DataDirectory::programFolder().parent_path();
-}
-
-DateTime timeOf(std::string_view text) {
-    return DateTime::parse(text).value();
 }
 
 void writeToSave(const fs::path& folder, const std::string& key, const nlohmann::json& value) {
@@ -107,13 +104,20 @@ driver::HeadlessGame& GameTest::game() {
 
 void GameTest::setHostTime(std::string_view time) {
     useHost();
-    options.hostTime = timeOf(time);
+    options.hostTime = timeAt(time);
     if (game_)
         game_->host().setTime(*options.hostTime);
 }
 
 void GameTest::setDeviceTime(std::string_view time) {
-    options.engine.now = timeOf(time);
+    options.engine.now = timeAt(time);
+}
+
+DateTime GameTest::timeAt(std::string_view time) {
+    const auto parsed = DateTime::parse(time);
+    if (!parsed)
+        throw std::invalid_argument(fmt::format("'{}' is not a time", time));
+    return *parsed;
 }
 
 void GameTest::preset(const std::string& key, int value) {

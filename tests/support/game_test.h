@@ -26,6 +26,10 @@ protected:
     /// Times are written "2019-06-05T12:00:00". A host time brings the host, and may also be set while running.
     void setHostTime(std::string_view time);
     void setDeviceTime(std::string_view time);
+    /// A time written as above; a text that is not one throws.
+    static engine::DateTime timeAt(std::string_view time);
+    /// A time as the save holds it.
+    static std::string ticksAt(std::string_view time) { return std::to_string(timeAt(time).ticks); }
     /// Puts a value into the save file.
     void preset(const std::string& key, int value);
     void preset(const std::string& key, const std::string& value);

@@ -66,7 +66,7 @@ void LessonTest::skipSignIn() {
     constexpr std::string_view monday = "2026-12-28T12:00:00";
     setDeviceTime(monday);
     preset("isSignToDay", 1);
-    preset("signTime", std::to_string(DateTime::parse(monday)->ticks));
+    preset("signTime", ticksAt(monday));
 }
 
 void LessonTest::openLevel(int restaurant, int level) {

@@ -11,6 +11,16 @@
 #include <sys/wait.h>
 
 namespace test {
+namespace {
+
+std::string readStream(const std::filesystem::path& file) {
+    auto text = platform::readFile(file);
+    if (!text)
+        throw std::runtime_error("the shell left no " + file.filename().string());
+    return std::move(*text);
+}
+
+} // namespace
 
 Outcome runProgram(const std::string& command, const std::string& input) {
     const TempFolder streams;
@@ -19,8 +29,7 @@ Outcome runProgram(const std::string& command, const std::string& input) {
         fmt::format("cd '{0}' && ({1}) <'{2}/in' >'{2}/out' 2>'{2}/err'",
                     platform::DataDirectory::programFolder().string(), command, streams.path().string());
     const int status = std::system(line.c_str());
-    return {WEXITSTATUS(status), platform::readFile(streams.path() / "out").value(),
-            platform::readFile(streams.path() / "err").value()};
+    return {WEXITSTATUS(status), readStream(streams.path() / "out"), readStream(streams.path() / "err")};
 }
 
 } // namespace test

@@ -19,10 +19,6 @@ protected:
         waitForScene("LoadingHUD");
     }
 
-    static engine::DateTime timeAt(std::string_view time) { return engine::DateTime::parse(time).value(); }
-    /// A time as the save holds it.
-    static std::string ticksAt(std::string_view time) { return std::to_string(timeAt(time).ticks); }
-
     /// A file of the save folder; null when there is none.
     Json saveFile(const std::string& name = "prefs.json") const {
         return Json::parse(platform::readFile(options.saveDir / name).value_or("null"));

@@ -203,6 +203,7 @@ Figures measureGrowth(const std::filesystem::path& saveFolder) {
 void run(const std::vector<int>& chapters) {
     const auto saveFolder = platform::DataDirectory::programFolder().parent_path() / "bench" / "save";
     std::vector<double> startRatios;
+    startRatios.reserve(startRounds);
     for (int round = 0; round < startRounds; ++round)
         startRatios.push_back(inOwnProcess([&] { return measureStart(saveFolder); }).startSeconds /
                               inOwnProcess(measureFloor).startSeconds);

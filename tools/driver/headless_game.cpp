@@ -67,7 +67,7 @@ struct HeadlessGame::Screen {
     platform::WindowRenderer renderer;
 };
 
-HeadlessGame::HeadlessGame(const app::Options& options, Machine machine)
+HeadlessGame::HeadlessGame(const app::Options& options, const Machine& machine)
     : recorder_(std::make_unique<Recorder>(machine, happenings_)), data_(options.extraData), typeface_(data_.root()),
       screen_(machine.keepsSheets ? std::make_unique<Screen>(typeface_, data_.root()) : nullptr),
       run_(options, {.data = data_,

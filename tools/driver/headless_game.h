@@ -26,7 +26,7 @@ struct Machine {
 /// The whole game with no window and no sound device, stepped by its owner.
 class HeadlessGame {
 public:
-    explicit HeadlessGame(const app::Options& options, Machine machine = {});
+    explicit HeadlessGame(const app::Options& options, const Machine& machine = {});
     ~HeadlessGame();
 
     engine::Engine& engine() { return run_.engine(); }

@@ -17,7 +17,7 @@ void closeOnSignals() {
         sigaction(signal, &action, nullptr);
 }
 
-int drive(app::Options options) {
+int drive(app::Options options) { // NOLINT(performance-unnecessary-value-param): runProgram moves it in, not copies
     closeOnSignals();
     HeadlessGame game(options);
     for (std::string line; !game.isOver() && std::getline(std::cin, line);)

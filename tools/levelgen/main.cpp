@@ -54,6 +54,7 @@ void generate(const path& assets, const path& output) {
         addLessonOrders(plans, lessonTable, menu);
 
         std::vector<Level> levels;
+        levels.reserve(plans.size());
         for (const LevelPlan& plan : plans)
             levels.push_back(makeLevel(menu, plan));
         writeLevels(output / folder, levels);

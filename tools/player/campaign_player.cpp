@@ -9,6 +9,8 @@
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "player/budget.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <ranges>
 

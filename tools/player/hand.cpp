@@ -42,7 +42,7 @@ bool Hand::make(const Move& move) {
     if (!start)
         return false;
     if (move.to)
-        drag(*start, move);
+        dragTo(*start, *move.to, move.holdUntil);
     else
         tap(*start);
     return true;
@@ -55,12 +55,12 @@ void Hand::tap(Vec2 point) {
     rest(travelSeconds);
 }
 
-void Hand::drag(Vec2 start, const Move& move) {
+void Hand::dragTo(Vec2 start, const Handle<Object>& target, const std::function<bool()>& holdUntil) {
     engine_.press(start);
     rest(pressSeconds);
     // Only now: picking something up may be what opens the way to its target.
-    const Vec2 end = isGone(*move.to) ? start : reach(**move.to).value_or(start);
-    slideAndRelease(start, end, move.holdUntil);
+    const Vec2 end = isGone(target) ? start : reach(*target).value_or(start);
+    slideAndRelease(start, end, holdUntil);
 }
 
 void Hand::drag(Vec2 start, Vec2 end, const std::function<bool()>& holdUntil) {

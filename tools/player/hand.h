@@ -25,7 +25,7 @@ public:
     double secondsSpent() const;
 
 private:
-    void drag(engine::Vec2 start, const Move& move);
+    void dragTo(engine::Vec2 start, const engine::Handle<Object>& target, const std::function<bool()>& holdUntil);
     void slideAndRelease(engine::Vec2 start, engine::Vec2 end, const std::function<bool()>& holdUntil);
     void step();
 

@@ -55,16 +55,16 @@ std::size_t indexOfPart(const std::string& name, Rig& rig) {
     return static_cast<std::size_t>(std::ranges::find(rig.parts, name) - rig.parts.begin());
 }
 
-void readTrack(FieldReader& fields, std::size_t part, Clip& clip) {
-    Ease ease = Ease::inOutSine;
-    fields.option("ease", ease);
+void readNumberTracks(FieldReader& fields, std::size_t part, Ease ease, Clip& clip) {
     int property = 0;
     for (const std::string_view name : {"x", "y", "angle", "scale", "scaleX", "scaleY", "opacity"}) {
         if (const auto keys = fields.take(name, false))
             clip.tracks.push_back({part, static_cast<Track::Property>(property), ease, readKeys(*keys)});
         ++property;
     }
+}
 
+void readPictureTrack(FieldReader& fields, std::size_t part, Clip& clip) {
     FrameTrack pictures{part, {}};
     if (const auto keys = fields.take("sprite", false))
         for (const auto& [time, picture] : timedItems(*keys))
@@ -79,13 +79,20 @@ void readTrack(FieldReader& fields, std::size_t part, Clip& clip) {
         clip.frameTracks.push_back(std::move(pictures));
 }
 
+void readTrack(FieldReader& fields, std::size_t part, Clip& clip) {
+    Ease ease = Ease::inOutSine;
+    fields.option("ease", ease);
+    readNumberTracks(fields, part, ease, clip);
+    readPictureTrack(fields, part, clip);
+}
+
 ClipEvent readEvent(FieldReader& fields, float length) {
     ClipEvent event;
     fields.field("time", event.time);
     fields.option("name", event.name);
     fields.option("call", event.call);
     if (event.time > length)
-        fields.element()->fail("it lies past the clip's end");
+        fields.node().fail("it lies past the clip's end");
     return event;
 }
 

@@ -34,8 +34,8 @@ std::vector<Placed> inOrder(const Filter& wanted) {
 Placed Placed::place(Object& child) const {
     Placed placed{&child, transform * child.posedTransform(), clip, tint * child.tint(), grey || child.grey(), layer};
     placed.tint.a *= child.pose().opacity;
-    if (child.layer()) {
-        placed.layer = *child.layer();
+    if (const auto layer = child.layer()) {
+        placed.layer = *layer;
         placed.clip = canvasRect;
     } else if (object->clips()) {
         placed.clip = clip.intersection(transform.bounds(object->rect()));

@@ -1,5 +1,7 @@
 #include "engine/objects/stage.h"
 
+#include <ranges>
+
 namespace engine {
 
 Stage::Stage() {
@@ -41,9 +43,9 @@ void Stage::callLive(void (Component::*phase)()) {
 
 void Stage::layOut() {
     // Backwards, so that children have their sizes before their parents place them.
-    for (auto each = started_.rbegin(); each != started_.rend(); ++each)
-        if ((*each)->live_)
-            guarded((*each)->object_, [&] { (*each)->layOut(); });
+    for (Component* component : std::views::reverse(started_))
+        if (component->live_)
+            guarded(component->object_, [&] { component->layOut(); });
 }
 
 void Stage::announceFocus(bool focused) {

@@ -48,7 +48,10 @@ private:
     bool wants(std::string_view name, bool takesArgument) override {
         return name == binding_.handler && takesArgument == binding_.argument.has_value();
     }
+    // Asked for only once wants() has matched a handler that takes an argument, so the binding has one.
     FieldValue argument() const override {
+        if (!binding_.argument)
+            throw std::logic_error("the binding has no argument");
         return {*binding_.argument, binding_.handler, *binding_.node, binding_.owner, builder_};
     }
     void offer(std::function<void()> call) override { call_ = std::move(call); }

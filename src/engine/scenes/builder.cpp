@@ -107,7 +107,7 @@ void Builder::finish() {
         if (each.component) {
             each.fields.option("enabled", each.component->enabled_);
             each.component->describe(each.fields);
-        } else if (each.fields.element()->node().tag == "On") {
+        } else if (each.fields.node().tag == "On") {
             bindGestures(each.fields, *each.object);
         }
         each.fields.rejectUnknown();

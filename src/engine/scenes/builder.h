@@ -12,6 +12,8 @@ public:
 
     std::optional<FieldValue> take(std::string_view name, bool required) override;
     std::optional<FieldValue> element() override { return FieldValue({}, {}, node_, owner_, builder_); }
+    /// The element whose attributes it reads.
+    const Node& node() const { return node_; }
     void rejectUnknown() const;
 
 private:

@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -81,8 +83,10 @@ int wholeNumber(const Node& node, std::string_view name) {
 std::vector<std::string> repeatValues(const Node& repeat) {
     if (const std::string* each = repeat.find("each"))
         return each->find('|') == std::string::npos ? words(*each) : split(*each, '|');
+    const int count = wholeNumber(repeat, "count");
     std::vector<std::string> values;
-    for (int i = 0; i < wholeNumber(repeat, "count"); ++i)
+    values.reserve(std::max(count, 0));
+    for (int i = 0; i < count; ++i)
         values.push_back(std::to_string(wholeNumber(repeat, "from") + i));
     return values;
 }

@@ -43,8 +43,10 @@ DateTime DateTime::of(int year, int month, int day, int hour, int minute, int se
 }
 
 DateTime DateTime::now() {
-    if (hasRuntime() && runtime().simulatedStart)
-        return *runtime().simulatedStart + TimeSpan{Time::frame() * TimeSpan::ticksPerSecond / Time::framesPerSecond};
+    if (hasRuntime()) {
+        if (const auto& start = runtime().simulatedStart)
+            return *start + TimeSpan{Time::frame() * TimeSpan::ticksPerSecond / Time::framesPerSecond};
+    }
     const auto sinceEpoch = chrono::system_clock::now().time_since_epoch();
     return fromUnixMilliseconds(chrono::duration_cast<chrono::milliseconds>(sinceEpoch).count());
 }

@@ -3,7 +3,7 @@
 #include "game/tutorials/lesson_hooks.h"
 
 /// The steps of the lobby lesson that wait for something on the restaurant screen.
-namespace game::lobbyLesson {
+namespace game::lobby_lesson {
 
 inline constexpr int enterRestaurant = 1;
 inline constexpr int openKitchen = 20;
@@ -23,4 +23,4 @@ inline bool hasReached(int step) {
     return lessons::step(Lesson::lobby) >= step;
 }
 
-} // namespace game::lobbyLesson
+} // namespace game::lobby_lesson

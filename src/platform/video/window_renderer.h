@@ -17,7 +17,11 @@ public:
 private:
     void fitWindow();
     void paint(const engine::Quad& quad);
-    void paint(const engine::TextLine& line) { text_->draw(line); }
+    void paint(const engine::TextLine& line) {
+        // fitWindow() makes the painter before anything is drawn.
+        if (text_)
+            text_->draw(line);
+    }
 
     const Window& window_;
     Typeface& typeface_;

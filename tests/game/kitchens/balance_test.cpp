@@ -15,8 +15,6 @@ namespace {
 
 using namespace game;
 
-constexpr int lastLevel = 40;
-
 class BalanceCampaign : public KitchenTest, public testing::WithParamInterface<int> {
 protected:
     BalanceCampaign() : KitchenTest(GetParam()) {}

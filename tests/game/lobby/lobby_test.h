@@ -16,7 +16,7 @@ protected:
         set("isShowGuide", "false");
         setDeviceTime(today);
         preset("isSignToDay", 1);
-        preset("signTime", std::to_string(engine::DateTime::parse(today)->ticks));
+        preset("signTime", ticksAt(today));
     }
 
     /// Boots, and waits until the map takes taps.

@@ -18,7 +18,12 @@ namespace {
 
 int setting(const char* name, int fallback) {
     const char* text = std::getenv(name);
-    return text ? parseNumber<int>(text).value() : fallback;
+    if (!text)
+        return fallback;
+    const auto number = parseNumber<int>(text);
+    if (!number)
+        throw std::invalid_argument(fmt::format("{} must be a whole number", name));
+    return *number;
 }
 
 struct Situation {

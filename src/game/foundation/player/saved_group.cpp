@@ -34,11 +34,11 @@ std::string indexed(std::string_view prefix, std::size_t index) {
 
 } // namespace
 
-SavedGroup& SavedGroup::flag(std::string key, bool& value, bool fallback) {
-    return number(std::move(key), value, zeroOrOne, fallback ? 1 : 0);
+SavedGroup& SavedGroup::flag(const std::string& key, bool& value, bool fallback) {
+    return number(key, value, zeroOrOne, fallback ? 1 : 0);
 }
 
-SavedGroup& SavedGroup::time(std::string key, DateTime& value) {
+SavedGroup& SavedGroup::time(const std::string& key, DateTime& value) {
     fields_.push_back({[key, &value] { value = readTime(key); }, [key, &value] { writeTime(key, value); }});
     return *this;
 }

@@ -30,20 +30,19 @@ class SavedGroup {
 public:
     /// Anything that is stored as an integer.
     template <class Value>
-    SavedGroup& number(std::string key, Value& value, Range range = anyCount, int fallback = 0) {
+    SavedGroup& number(const std::string& key, Value& value, Range range = anyCount, int fallback = 0) {
         fields_.push_back({[=, &value] { value = static_cast<Value>(readInteger(key, range, fallback)); },
                            [=, &value] { writeInteger(key, static_cast<int>(value)); }});
         return *this;
     }
     /// Stored as 0 or 1.
-    SavedGroup& flag(std::string key, bool& value, bool fallback = false);
+    SavedGroup& flag(const std::string& key, bool& value, bool fallback = false);
     /// Stored as the decimal text of its ticks.
-    SavedGroup& time(std::string key, engine::DateTime& value);
+    SavedGroup& time(const std::string& key, engine::DateTime& value);
     /// Stored as the enumerator's number; `first` is also the default.
     template <class Enum>
-    SavedGroup& state(std::string key, Enum& value, Enum first, Enum last) {
-        return number(std::move(key), value, {static_cast<int>(first), static_cast<int>(last)},
-                      static_cast<int>(first));
+    SavedGroup& state(const std::string& key, Enum& value, Enum first, Enum last) {
+        return number(key, value, {static_cast<int>(first), static_cast<int>(last)}, static_cast<int>(first));
     }
 
     // One key for each element: the prefix followed by its index.

@@ -28,7 +28,7 @@ std::optional<DateTime> parseDateText(const std::string& text) {
 
 } // namespace
 
-struct SavedJson::Document {
+struct SavedJson::Document { // NOLINT(bugprone-exception-escape): its null Json is made without a throw
     Json root;
     bool isBundled = false;
     bool wasMended = false;

@@ -26,7 +26,11 @@ void PropControl::describe(Schema& schema) {
 }
 
 void PropControl::wake() {
-    id = parseNumber<int>(split(object().name(), '_').at(1)).value();
+    // The boosters' objects are named for them: "prop_2".
+    const auto number = parseNumber<int>(split(object().name(), '_').at(1));
+    if (!number)
+        throw std::invalid_argument("a booster's name ends in its number");
+    id = *number;
 }
 
 void PropControl::onShow() {

@@ -25,7 +25,7 @@ void DragSource::start() {
 
 void DragSource::showPicture() {
     auto& image = object().require<Image>();
-    const auto atRest = static_cast<std::size_t>(2 * upgrades::level(*myData));
+    const auto atRest = 2 * static_cast<std::size_t>(upgrades::level(*myData));
     if (atRest < pic.size())
         image.setSprite(pic.at(isHeld() ? atRest + 1 : atRest));
     image.setEnabled(isHeld() || !isShowDrag);

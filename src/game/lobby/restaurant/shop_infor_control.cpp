@@ -53,7 +53,7 @@ void ShopInforControl::describe(Schema& schema) {
 }
 
 void ShopInforControl::start() {
-    lessons::next(Lesson::lobby, {lobbyLesson::enterRestaurant});
+    lessons::next(Lesson::lobby, {lobby_lesson::enterRestaurant});
     shopBean = &GameBean::getShopBean(GameBean::select_chapter);
     showRestaurant();
     startRoutine(init());
@@ -114,8 +114,8 @@ void ShopInforControl::showRestaurant() {
 
 void ShopInforControl::gateTabs() {
     setUsable(*b_upgrade_chufang,
-              lobbyLesson::hasReached(lobbyLesson::openKitchen) && hasWonTruckLevel(kitchenTabLevel));
-    const bool areOthersOpen = lobbyLesson::hasReached(lobbyLesson::openTasks) && hasWonTruckLevel(otherTabsLevel);
+              lobby_lesson::hasReached(lobby_lesson::openKitchen) && hasWonTruckLevel(kitchenTabLevel));
+    const bool areOthersOpen = lobby_lesson::hasReached(lobby_lesson::openTasks) && hasWonTruckLevel(otherTabsLevel);
     setUsable(*b_renwu, areOthersOpen);
     setUsable(*b_upgrade_zhuangshi, areOthersOpen);
 }
@@ -130,7 +130,7 @@ void ShopInforControl::showWaitingOffers() {
 }
 
 bool ShopInforControl::isUpgradePanelDue() {
-    return !lessons::running() && lobbyLesson::hasReached(lobbyLesson::openKitchen) &&
+    return !lessons::running() && lobby_lesson::hasReached(lobby_lesson::openKitchen) &&
            hasWonTruckLevel(automaticUpgradeLevel) && !MarketControl::instance->p_xinshoulibao->shown() &&
            !TipsManager::instance->p_pingjia->shown();
 }

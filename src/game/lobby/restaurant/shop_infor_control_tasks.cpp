@@ -27,13 +27,13 @@ void ShopInforControl::buildMissionRows() {
     }
     // The list must not scroll away from under the lesson that is about to point at its first row.
     const int step = lessons::step(Lesson::lobby);
-    if (step == lobbyLesson::openKitchen || step == lobbyLesson::openTasks)
+    if (step == lobby_lesson::openKitchen || step == lobby_lesson::openTasks)
         sv_task->require<SizeFitter>().setEnabled(false);
 }
 
 void ShopInforControl::estimateMissionState() {
     missionTab.show(TaskShop::getMissionProgress(shopBean->id), TaskShop::getMissionCanGetNum(shopBean->id),
-                    lobbyLesson::hasReached(lobbyLesson::openTasks));
+                    lobby_lesson::hasReached(lobby_lesson::openTasks));
 }
 
 void ShopInforControl::showTask() {
@@ -43,12 +43,12 @@ void ShopInforControl::showTask() {
     for (const auto& row : tempMissionControlList)
         row->updateUI();
     openPanel(*p_task, &ShopInforControl::closeTask);
-    lessons::next(Lesson::lobby, {lobbyLesson::openTasks});
+    lessons::next(Lesson::lobby, {lobby_lesson::openTasks});
 }
 
 void ShopInforControl::closeTask() {
     closePanel(*p_task);
-    lessons::next(Lesson::lobby, {lobbyLesson::closeTasks});
+    lessons::next(Lesson::lobby, {lobby_lesson::closeTasks});
 }
 
 } // namespace game

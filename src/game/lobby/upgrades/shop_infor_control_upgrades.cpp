@@ -93,7 +93,7 @@ void ShopInforControl::showUpgrade(bool isShowChufang) {
     arrange(trans_foodList, *sw_FoodContent);
     arrange(trans_decoratList, *sw_DecorateContent);
     updateRecommed();
-    lessons::next(Lesson::lobby, {lobbyLesson::openKitchen, lobbyLesson::openDecorations});
+    lessons::next(Lesson::lobby, {lobby_lesson::openKitchen, lobby_lesson::openDecorations});
 }
 
 void ShopInforControl::clickKitchenTab(bool check) {
@@ -106,7 +106,7 @@ void ShopInforControl::clickKitchenTab(bool check) {
 void ShopInforControl::clickShopTab(bool check) {
     if (!check)
         return;
-    lessons::next(Lesson::lobby, {lobbyLesson::switchToDecorations});
+    lessons::next(Lesson::lobby, {lobby_lesson::switchToDecorations});
     MusicControl::playSound(SoundName::ui_click);
     showUpgradeTab(false);
 }
@@ -118,7 +118,7 @@ void ShopInforControl::showUpgradeTab(bool isShowKitchen) {
 
 void ShopInforControl::closeUpgrade() {
     closePanel(*p_upgrade);
-    lessons::next(Lesson::lobby, {lobbyLesson::closeKitchen});
+    lessons::next(Lesson::lobby, {lobby_lesson::closeKitchen});
 }
 
 void ShopInforControl::upgradesChanged() {
@@ -131,7 +131,7 @@ void ShopInforControl::updateUpgradeMaskState() {
     for (const Card& card : trans_decoratList)
         card->logicTime();
     kitchenTab.show(levelShare(trans_foodList), countWaiting(trans_foodList),
-                    lobbyLesson::hasReached(lobbyLesson::upgradeKitchenItem));
+                    lobby_lesson::hasReached(lobby_lesson::upgradeKitchenItem));
     decorationTab.show(levelShare(trans_decoratList), countWaiting(trans_decoratList), true);
 }
 

@@ -113,7 +113,7 @@ void ShopUpgradeControl::upgrade() {
         lvUp();
     refresh();
     ShopInforControl::instance->upgradesChanged();
-    lessons::next(Lesson::lobby, {lobbyLesson::upgradeKitchenItem, lobbyLesson::upgradeDecoration});
+    lessons::next(Lesson::lobby, {lobby_lesson::upgradeKitchenItem, lobby_lesson::upgradeDecoration});
     GameBean::saveGameData();
 }
 

@@ -4,6 +4,8 @@
 #include "game/foundation/player/shop_bean.h"
 #include "game/foundation/tasks/task_shop.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace game {

@@ -61,7 +61,7 @@ void ShopInforControl::describeWaiters(Schema& schema) {
 void ShopInforControl::showWaiter() {
     openPanel(*p_waiter, &ShopInforControl::closeWaiter);
     updateWaiterPanel();
-    lessons::next(Lesson::lobby, {lobbyLesson::openWaiters});
+    lessons::next(Lesson::lobby, {lobby_lesson::openWaiters});
 }
 
 void ShopInforControl::closeWaiter() {
@@ -115,7 +115,7 @@ void ShopInforControl::hireWaiter() {
         GameBean::saveGameData();
     }
     MusicControl::playSound(SoundName::ui_click);
-    lessons::next(Lesson::lobby, {lobbyLesson::hireWaiter});
+    lessons::next(Lesson::lobby, {lobby_lesson::hireWaiter});
 }
 
 Routine ShopInforControl::updateEarningsTime() {

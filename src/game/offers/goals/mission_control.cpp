@@ -12,7 +12,7 @@ const Registered<MissionControl> registered{"MissionControl"};
 constexpr std::string_view taskGoldAchievement = "task_44";
 
 bool isLessonWaitingForClaim() {
-    return lessons::step(Lesson::lobby) == lobbyLesson::claimTask;
+    return lessons::step(Lesson::lobby) == lobby_lesson::claimTask;
 }
 
 } // namespace

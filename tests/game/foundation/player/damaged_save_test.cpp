@@ -3,6 +3,8 @@
 #include "game/offers/sprint/activity_chongci_manager.h"
 #include "support/state_test.h"
 
+#include <fmt/ranges.h>
+
 #include <fstream>
 #include <set>
 

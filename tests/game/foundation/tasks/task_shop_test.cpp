@@ -2,6 +2,8 @@
 #include "game/foundation/tasks/task_shop.h"
 #include "support/state_test.h"
 
+#include <fmt/ranges.h>
+
 namespace game {
 namespace {
 
@@ -25,12 +27,17 @@ TEST_F(TaskShopTest, EveryGoalOfTheTablesHasARuleThatNamesOnlyGoalsOfTheTables) 
     EXPECT_EQ(TaskShop::taskAchievementBeanList.size(), 85U);
 
     for (const auto& tasks : TaskShop::taskShopData) {
-        for (const TaskShopData& task : tasks)
-            EXPECT_NO_THROW(
-                values(fmt::format("{}", fmt::join(chapterTaskRule(task.chapter, task.key).value().group, " "))));
+        for (const TaskShopData& task : tasks) {
+            const auto rule = chapterTaskRule(task.chapter, task.key);
+            EXPECT_TRUE(rule) << task.key;
+            if (rule) {
+                EXPECT_NO_THROW(values(fmt::format("{}", fmt::join(rule->group, " "))));
+            }
+        }
     }
     for (const TaskAchievementData& achievement : TaskShop::taskAchievementData)
-        EXPECT_THAT(achievementRule(achievement.key).value().group, testing::Contains(achievement.key));
+        EXPECT_THAT(achievementRule(achievement.key),
+                    testing::Optional(testing::Field(&TaskRule::group, testing::Contains(achievement.key))));
 }
 
 TEST_F(TaskShopTest, AGroupGrowsTogetherUntilTheFedKeyIsReached) {

@@ -18,7 +18,7 @@ protected:
     void setDay(int day) {
         setHostTime(noonOf(day));
         preset("isSignToDay", 1);
-        preset("signTime", std::to_string(engine::DateTime::parse(noonOf(day))->ticks));
+        preset("signTime", ticksAt(noonOf(day)));
     }
 
     void presetProgress(int day, int level) {

@@ -68,7 +68,7 @@ TEST_F(Festival, TheChallengesReportsAreDueAgainOnTheDayAfterASignIn) {
     preset("isJoinGame_dwj", 1);
     preset("isGetAwarde_dwj", 1);
     preset("isSignToDay_dwj", 1);
-    preset("signTime_dwj", std::to_string(DateTime::parse(noonOf(0))->ticks));
+    preset("signTime_dwj", ticksAt(noonOf(0)));
     earlierRun([&] {
         setDay(0);
         boot();

@@ -47,7 +47,7 @@ protected:
     void startOn(std::string_view time) {
         setDeviceTime(time);
         preset("isSignToDay", 1);
-        preset("signTime", std::to_string(DateTime::parse(time)->ticks));
+        preset("signTime", ticksAt(time));
     }
 
     void claim() {
