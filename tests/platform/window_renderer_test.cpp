@@ -1,6 +1,8 @@
 #include "support/game_test.h"
 
 #include "platform/video/letterbox.h"
+#include "platform/video/window_renderer.h"
+#include "player/test_player.h"
 
 namespace platform {
 namespace {
@@ -34,6 +36,44 @@ TEST_F(WindowRendererTest, BlendsClipsAndOutlines) {
         EXPECT_NEAR(pixel.green, swatch.green, 3) << swatch.what;
         EXPECT_NEAR(pixel.blue, swatch.blue, 3) << swatch.what;
     }
+}
+
+// A frame is drawn again only where its quads changed: through a busy level, with customers coming and going and
+// food being dragged, each must look as it does when drawn whole. Quads cut at the edge of a change are sampled with
+// other roundings, which may move a channel by a step or two, and no more.
+TEST_F(WindowRendererTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
+    set("isShowGuide", "false");
+    set("isUnlockAllLevel", "true");
+    boot();
+    const DataDirectory data;
+    Typeface typeface(data.root());
+    Window window(Window::Mode::offScreen);
+    WindowRenderer renderer(window, typeface, data.root());
+    game().startLevel(0, 20);
+
+    constexpr int comparedEvery = 5;
+    constexpr int roundingSteps = 2;
+    int frame = 0;
+    engine::DrawList list;
+    const auto drawAndCompare = [&] {
+        game().step();
+        game().engine().draw(list);
+        renderer.draw(list);
+        if (++frame % comparedEvery != 0)
+            return;
+        const Bitmap changes = window.capture();
+        renderer.forgetLastFrame();
+        renderer.draw(list);
+        const Bitmap whole = window.capture();
+        const auto farApart = [](const Bitmap::Pixel& a, const Bitmap::Pixel& b) {
+            return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)}) >
+                   roundingSteps;
+        };
+        const auto [first, _] = std::ranges::mismatch(changes.pixels(), whole.pixels(), std::not_fn(farApart));
+        ASSERT_EQ(first, changes.pixels().end())
+            << "frame " << frame << ", pixel " << first - changes.pixels().begin() << " of a row of " << whole.width();
+    };
+    player::TestPlayer(game().engine(), drawAndCompare).play(12);
 }
 
 TEST(Letterbox, CentresTheCanvasInAWindowOfAnotherShape) {

@@ -84,7 +84,8 @@ Figures measureFloor() {
     const platform::DataDirectory data;
     platform::Typeface typeface(data.root());
     platform::Window window(platform::Window::Mode::offScreen);
-    platform::WindowRenderer renderer(window, typeface, data.root());
+    // Straight into the window, with nothing kept between frames, as a bare window draws.
+    platform::WindowRenderer renderer(window, typeface, data.root(), platform::QuadBatch::Frames::drawnWhole);
     const std::string sheet = "art/loading/title.png";
     const Rect source{{8, 8}, Vec2{8, 8} + canvasSize};
     const DrawList picture{

@@ -52,6 +52,11 @@ struct Rect {
         return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
                 {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
     }
+    /// The smallest rectangle around both.
+    constexpr Rect joined(const Rect& other) const {
+        return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+                {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+    }
 };
 
 inline constexpr Rect canvasRect{-canvasSize / 2, canvasSize / 2};

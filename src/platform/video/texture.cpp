@@ -7,6 +7,7 @@ namespace platform {
 
 Texture::Texture(const Bitmap& bitmap)
     : size_{static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())} {
+    ++changes_;
     glGenTextures(1, &name_);
     bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -17,6 +18,7 @@ Texture::Texture(const Bitmap& bitmap)
 }
 
 Texture::~Texture() {
+    ++changes_;
     glDeleteTextures(1, &name_);
 }
 
@@ -25,6 +27,7 @@ void Texture::bind() const {
 }
 
 void Texture::paste(const Bitmap& bitmap, int x, int y) {
+    ++changes_;
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width(), bitmap.height(), GL_BGRA_EXT, GL_UNSIGNED_BYTE,
                     bitmap.pixels().data());

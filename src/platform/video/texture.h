@@ -17,8 +17,12 @@ public:
     void paste(const Bitmap& bitmap, int x, int y);
     /// A pixel position as shares of the width and the height.
     engine::Vec2 share(engine::Vec2 pixel) const { return {pixel.x / size_.x, pixel.y / size_.y}; }
+    /// Counts every texture made, changed or deleted, after which no kept picture can be trusted.
+    static unsigned changes() { return changes_; }
 
 private:
+    static inline unsigned changes_ = 0;
+
     unsigned name_ = 0;
     engine::Vec2 size_;
 };

@@ -37,7 +37,6 @@ Vec2 sizeThatFitsDesktop() {
 
 SDL_Window* openWindow(Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
@@ -48,6 +47,16 @@ SDL_Window* openWindow(Window::Mode mode) {
     if (mode == Window::Mode::fullScreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     return SDL_CreateWindow("Marmaloo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+}
+
+// OpenGL ES 3 lets the renderer keep its last frame; 2 is enough to draw each one whole.
+SDL_GLContext createContext(SDL_Window* window) {
+    for (const int major : {3, 2}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+        if (SDL_GLContext context = SDL_GL_CreateContext(window))
+            return context;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -74,7 +83,7 @@ Window::Video::~Video() {
 
 Window::Window(Mode mode)
     : video_(mode), window_(orFail(openWindow(mode), "cannot open the window"), SDL_DestroyWindow),
-      context_(orFail(SDL_GL_CreateContext(window_.get()), "cannot start OpenGL"), SDL_GL_DeleteContext) {
+      context_(orFail(createContext(window_.get()), "cannot start OpenGL"), SDL_GL_DeleteContext) {
     SDL_SetWindowMinimumSize(window_.get(), smallestSize.x, smallestSize.y);
     SDL_GL_SetSwapInterval(1);
 }

@@ -39,8 +39,9 @@ bool trimToInk(const InkMap& ink, QuadBatch::Corners& target, QuadBatch::Corners
 
 } // namespace
 
-WindowRenderer::WindowRenderer(const Window& window, Typeface& typeface, std::filesystem::path dataFolder)
-    : window_(window), typeface_(typeface), sheets_(std::move(dataFolder)) {}
+WindowRenderer::WindowRenderer(const Window& window, Typeface& typeface, std::filesystem::path dataFolder,
+                               QuadBatch::Frames frames)
+    : window_(window), typeface_(typeface), sheets_(std::move(dataFolder)), batch_(frames) {}
 
 void WindowRenderer::draw(const engine::DrawList& list) {
     fitWindow();
@@ -48,7 +49,7 @@ void WindowRenderer::draw(const engine::DrawList& list) {
     batch_.begin(letterbox_);
     for (const auto& item : list)
         std::visit([this](const auto& shape) { paint(shape); }, item);
-    batch_.flush();
+    batch_.finish();
 }
 
 void WindowRenderer::fitWindow() {

@@ -9,10 +9,13 @@ namespace platform {
 /// Draws the engine's lists into a window; presenting them is left to the window's owner.
 class WindowRenderer final : public engine::Renderer {
 public:
-    WindowRenderer(const Window& window, Typeface& typeface, std::filesystem::path dataFolder);
+    WindowRenderer(const Window& window, Typeface& typeface, std::filesystem::path dataFolder,
+                   QuadBatch::Frames frames = QuadBatch::Frames::kept);
 
     void keepSheets(const std::vector<std::string>& paths) override { sheets_.keep(paths); }
     void draw(const engine::DrawList& list) override;
+    /// Has the next list drawn whole, and not only where it differs from the last.
+    void forgetLastFrame() { batch_.forgetLastFrame(); }
 
 private:
     void fitWindow();
