@@ -1,7 +1,6 @@
 #include "platform/video/damage.h"
 
 #include <cmath>
-#include <limits>
 
 namespace platform {
 
@@ -31,43 +30,39 @@ float Damage::share() const {
 }
 
 std::vector<engine::Rect> Damage::rects(std::size_t most) const {
-    const auto area = [](const engine::Rect& rect) { return rect.size().x * rect.size().y; };
-    std::vector<engine::Rect> rects = runs();
-    while (rects.size() > most) {
-        std::size_t bestA = 0;
-        std::size_t bestB = 1;
-        float bestGrowth = std::numeric_limits<float>::infinity();
-        for (std::size_t a = 0; a < rects.size(); ++a)
-            for (std::size_t b = a + 1; b < rects.size(); ++b)
-                if (const float growth = area(rects[a].joined(rects[b])) - area(rects[a]) - area(rects[b]);
-                    growth < bestGrowth) {
-                    bestGrowth = growth;
-                    bestA = a;
-                    bestB = b;
-                }
-        rects[bestA] = rects[bestA].joined(rects[bestB]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
-    }
-    return rects;
+    for (int scale = 1;; scale *= 2)
+        if (std::vector<engine::Rect> rects = runs(scale);
+            rects.size() <= most || (scale * cellPixels >= window_.x && scale * cellPixels >= window_.y))
+            return rects;
 }
 
-std::vector<engine::Rect> Damage::runs() const {
+std::vector<engine::Rect> Damage::runs(int scale) const {
+    const int side = cellPixels * scale;
+    const int columns = (columns_ + scale - 1) / scale;
+    const int rows = (rows_ + scale - 1) / scale;
+    const auto marked = [&](int column, int row) {
+        for (int y = row * scale; y < std::min((row + 1) * scale, rows_); ++y)
+            for (int x = column * scale; x < std::min((column + 1) * scale, columns_); ++x)
+                if (marked_[static_cast<std::size_t>(y) * columns_ + x])
+                    return true;
+        return false;
+    };
     std::vector<engine::Rect> rects;
     // Each row's runs of squares, joined to the run above when they span the same columns.
     std::vector<std::size_t> above;
-    for (int row = 0; row < rows_; ++row) {
+    for (int row = 0; row < rows; ++row) {
         std::vector<std::size_t> here;
-        for (int column = 0; column < columns_;) {
-            if (!marked_[static_cast<std::size_t>(row) * columns_ + column]) {
+        for (int column = 0; column < columns;) {
+            if (!marked(column, row)) {
                 ++column;
                 continue;
             }
             const int start = column;
-            while (column < columns_ && marked_[static_cast<std::size_t>(row) * columns_ + column])
+            while (column < columns && marked(column, row))
                 ++column;
-            const engine::Rect run{{static_cast<float>(start * cellPixels), static_cast<float>(row * cellPixels)},
-                                   {std::min(static_cast<float>(column * cellPixels), window_.x),
-                                    std::min(static_cast<float>((row + 1) * cellPixels), window_.y)}};
+            const engine::Rect run{{static_cast<float>(start * side), static_cast<float>(row * side)},
+                                   {std::min(static_cast<float>(column * side), window_.x),
+                                    std::min(static_cast<float>((row + 1) * side), window_.y)}};
             const auto same = std::ranges::find_if(above, [&](std::size_t index) {
                 return rects[index].min.x == run.min.x && rects[index].max.x == run.max.x;
             });

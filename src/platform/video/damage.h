@@ -17,13 +17,13 @@ public:
     void add(const engine::Rect& box);
     /// The share of the window marked.
     float share() const;
-    /// Rectangles of pixels that hold the marked squares, at most so many. Where there would be more, those that
-    /// join with the fewest pixels not marked are joined; joined rectangles may overlap.
+    /// Rectangles of pixels that do not overlap and hold the marked squares, at most so many: where there would be
+    /// more, they are found on a grid of larger squares.
     std::vector<engine::Rect> rects(std::size_t most) const;
 
 private:
-    /// The marked squares as rectangles that do not overlap.
-    std::vector<engine::Rect> runs() const;
+    /// The marked squares as rectangles, on a grid whose squares each take so many squares a side.
+    std::vector<engine::Rect> runs(int scale) const;
 
     int columns_ = 0;
     int rows_ = 0;

@@ -70,39 +70,13 @@ bool canBlit() {
     return version && std::string_view(version).starts_with("OpenGL ES ") && version[10] >= '3';
 }
 
-/// A corner of a polygon, in the window and in the texture.
-struct Corner {
-    Vec2 target;
-    Vec2 source;
-};
-
-/// Keeps the part of a convex polygon on the inner side of the line where the axis has the value.
-std::vector<Corner> clipped(const std::vector<Corner>& polygon, float Vec2::*axis, float edge, bool keepsBelow) {
-    const auto inside = [&](const Corner& corner) {
-        return keepsBelow ? corner.target.*axis <= edge : corner.target.*axis >= edge;
-    };
-    std::vector<Corner> kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Corner& from = polygon[i];
-        const Corner& to = polygon[(i + 1) % polygon.size()];
-        if (inside(from))
-            kept.push_back(from);
-        if (inside(from) != inside(to)) {
-            const float share = (edge - from.target.*axis) / (to.target.*axis - from.target.*axis);
-            kept.push_back(
-                {from.target + (to.target - from.target) * share, from.source + (to.source - from.source) * share});
-        }
-    }
-    return kept;
-}
-
 bool contains(const engine::Rect& outer, const engine::Rect& inner) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
            inner.max.y <= outer.max.y;
 }
 
 /// Quads are cut at the edges of the rectangles of changes; too many would cut them into crumbs.
-constexpr std::size_t mostRects = 32;
+constexpr std::size_t mostRects = 48;
 
 engine::Rect boxOf(std::span<const Vec2> points) {
     const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
@@ -294,28 +268,15 @@ void QuadBatch::queue(const Quad& quad, const engine::Rect& within) {
         queue(quad.paint, target, source, quad.color);
         return;
     }
-    std::vector<Corner> polygon;
-    for (std::size_t i = 0; i < quad.target.size(); ++i)
-        polygon.push_back({quad.target[i], quad.source[i]});
-    polygon = clipped(polygon, &Vec2::x, within.min.x, false);
-    polygon = clipped(polygon, &Vec2::x, within.max.x, true);
-    polygon = clipped(polygon, &Vec2::y, within.min.y, false);
-    polygon = clipped(polygon, &Vec2::y, within.max.y, true);
-    std::vector<Vec2> target;
-    std::vector<Vec2> source;
-    for (const Corner& corner : polygon) {
-        target.push_back(corner.target);
-        source.push_back(corner.source);
-    }
-    queue(quad.paint, target, source, quad.color);
+    // Cut, a slanted quad's new corners would not lie exactly on its edges, and pixels along them would come and go.
+    // Whole, the scissor keeps it inside.
+    queue(quad.paint, quad.target, quad.source, quad.color, clipPixels(quad.paint.clip).intersection(within));
 }
 
-void QuadBatch::queue(const Paint& paint, std::span<const Vec2> target, std::span<const Vec2> source,
-                      engine::Color color) {
-    if (target.size() < 3)
-        return;
-    const engine::Rect box = boxOf(target);
-    Run& run = runFor(paint, box);
+void QuadBatch::queue(const Paint& paint, const Corners& target, const Corners& source, engine::Color color,
+                      const std::optional<engine::Rect>& scissor) {
+    const engine::Rect box = scissor ? boxOf(target).intersection(*scissor) : boxOf(target);
+    Run& run = runFor(paint, scissor.value_or(clipPixels(paint.clip)), box);
     run.bounds = run.boxes.empty() ? box : run.bounds.joined(box);
     run.boxes.push_back(box);
     const Vec2 window = letterbox_.window();
@@ -324,22 +285,20 @@ void QuadBatch::queue(const Paint& paint, std::span<const Vec2> target, std::spa
                       .source = paint.texture ? paint.texture->share(source[corner]) : Vec2{},
                       .color = color};
     };
-    // A fan of triangles from the first corner.
-    for (std::size_t corner = 2; corner < target.size(); ++corner)
-        for (const std::size_t each : {std::size_t{0}, corner - 1, corner})
-            run.vertices.push_back(vertex(each));
+    for (const std::size_t corner : std::array<std::size_t, 6>{0, 1, 2, 0, 2, 3})
+        run.vertices.push_back(vertex(corner));
 }
 
 // A quad may join an earlier run as long as it passes beneath nothing on the way there.
-QuadBatch::Run& QuadBatch::runFor(const Paint& paint, const engine::Rect& box) {
+QuadBatch::Run& QuadBatch::runFor(const Paint& paint, const engine::Rect& scissor, const engine::Rect& box) {
     const auto overlaps = [&box](const engine::Rect& other) { return !box.intersection(other).empty(); };
     for (Run& run : std::views::reverse(runs_)) {
-        if (run.paint == paint)
+        if (run.paint == paint && run.scissor == scissor)
             return run;
         if (overlaps(run.bounds) && std::ranges::any_of(run.boxes, overlaps))
             break;
     }
-    return runs_.emplace_back(Run{.paint = paint, .scissor = clipPixels(paint.clip)});
+    return runs_.emplace_back(Run{.paint = paint, .scissor = scissor});
 }
 
 void QuadBatch::drawRuns() {

@@ -5,6 +5,7 @@
 #include "platform/video/letterbox.h"
 #include "platform/video/texture.h"
 
+#include <optional>
 #include <span>
 
 namespace platform {
@@ -93,9 +94,10 @@ private:
     void blackOut(const engine::Rect& rect);
     /// Queues what the quad draws within a rectangle of the window, cut to it.
     void queue(const Quad& quad, const engine::Rect& within);
-    void queue(const Paint& paint, std::span<const engine::Vec2> target, std::span<const engine::Vec2> source,
-               engine::Color color);
-    Run& runFor(const Paint& paint, const engine::Rect& box);
+    /// The scissor is the paint's clip unless one is given.
+    void queue(const Paint& paint, const Corners& target, const Corners& source, engine::Color color,
+               const std::optional<engine::Rect>& scissor = {});
+    Run& runFor(const Paint& paint, const engine::Rect& scissor, const engine::Rect& box);
     void drawRuns();
     void apply(const Run& run) const;
     engine::Rect windowRect() const { return {{0, 0}, letterbox_.window()}; }

@@ -46,7 +46,14 @@ SDL_Window* openWindow(Window::Mode mode) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (mode == Window::Mode::fullScreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return SDL_CreateWindow("Marmaloo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    // The window's pixel format may be chosen for the version asked for; see createContext.
+    for (const int major : {3, 2}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+        if (SDL_Window* window =
+                SDL_CreateWindow("Marmaloo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags))
+            return window;
+    }
+    return nullptr;
 }
 
 // OpenGL ES 3 lets the renderer keep its last frame; 2 is enough to draw each one whole.
