@@ -11,18 +11,38 @@ void Damage::reset(engine::Vec2 window) {
     marked_.assign(static_cast<std::size_t>(columns_) * rows_, false);
 }
 
-void Damage::add(const engine::Rect& box) {
+template <class Visit>
+bool Damage::eachCell(const engine::Rect& box, const Visit& visit) const {
     const auto cell = [](float pixel, int cells) {
         return std::clamp(static_cast<int>(std::floor(pixel / cellPixels)), 0, cells - 1);
     };
     if (box.empty() || box.max.x <= 0 || box.max.y <= 0 || box.min.x >= window_.x || box.min.y >= window_.y)
-        return;
+        return false;
     // A pixel is drawn when its centre is inside, so the box's last pixel is the one below its far edge.
     const int right = cell(std::ceil(box.max.x) - 1, columns_);
     const int bottom = cell(std::ceil(box.max.y) - 1, rows_);
     for (int row = cell(box.min.y, rows_); row <= bottom; ++row)
         for (int column = cell(box.min.x, columns_); column <= right; ++column)
-            marked_[static_cast<std::size_t>(row) * columns_ + column] = true;
+            if (!visit(static_cast<std::size_t>(row) * columns_ + column))
+                return false;
+    return true;
+}
+
+void Damage::add(const engine::Rect& box) {
+    eachCell(box, [this](std::size_t cell) { return marked_[cell] = true; });
+}
+
+bool Damage::touches(const engine::Rect& box) const {
+    bool found = false;
+    eachCell(box, [&](std::size_t cell) {
+        found = marked_[cell];
+        return !found;
+    });
+    return found;
+}
+
+bool Damage::covers(const engine::Rect& box) const {
+    return eachCell(box, [this](std::size_t cell) { return static_cast<bool>(marked_[cell]); });
 }
 
 float Damage::share() const {

@@ -191,9 +191,15 @@ void QuadBatch::finish() {
             queue(quad, windowRect());
     } else {
         const std::vector<engine::Rect> rects = damage_.rects(mostRects);
-        for (const engine::Rect& rect : rects) {
+        for (const engine::Rect& rect : rects)
             blackOut(rect);
-            for (const Quad& quad : frame_)
+        // Quad by quad, so that a slanted one inside the changes may be drawn whole, once, in its place.
+        for (const Quad& quad : frame_) {
+            if (!quad.upright() && damage_.covers(quad.box)) {
+                queue(quad.paint, quad.target, quad.source, quad.color);
+                continue;
+            }
+            for (const engine::Rect& rect : rects)
                 if (!quad.box.intersection(rect).empty())
                     queue(quad, rect);
         }
@@ -236,6 +242,18 @@ bool QuadBatch::markChanges() {
     }
     for (std::size_t gone = next; gone < lastFrame_.size(); ++gone)
         damage_.add(lastFrame_[gone].box);
+    // A slanted quad that a change touches is drawn again whole, so the change takes in all of it.
+    constexpr int rounds = 3;
+    for (int round = 0; round < rounds; ++round) {
+        bool grew = false;
+        for (const Quad& quad : frame_)
+            if (!quad.upright() && damage_.touches(quad.box) && !damage_.covers(quad.box)) {
+                damage_.add(quad.box);
+                grew = true;
+            }
+        if (!grew)
+            break;
+    }
     return damage_.share() <= mostDamage;
 }
 
