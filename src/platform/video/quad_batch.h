@@ -6,7 +6,6 @@
 #include "platform/video/texture.h"
 
 #include <optional>
-#include <span>
 
 namespace platform {
 
