@@ -85,7 +85,9 @@ void ShopInforControl::buildUpgradeCards() {
 void ShopInforControl::showUpgrade(bool isShowChufang) {
     if (!isInitSuccess)
         return;
-    showUpgradeTab(isShowChufang);
+    // One of the two tabs acts and plays its click; opening the panel plays its own.
+    clickKitchenTab(isShowChufang);
+    clickShopTab(!isShowChufang);
     // The cards that appear now read the list of new items, which is forgotten after this one look.
     openPanel(*p_upgrade, &ShopInforControl::closeUpgrade);
     GameBean::upgradeItemNewList.clear();

@@ -54,6 +54,19 @@ TEST_F(UpgradeCards, AKitchenItemRisesToItsTopAndFeedsItsTask) {
     EXPECT_EQ(find("item_0_0").siblingIndex(), 0);
 }
 
+TEST_F(UpgradeCards, EachTabOpensThePanelOnItsPageWithTheTabsClickAndThePanels) {
+    bootHavingWon(3);
+    enterTruck();
+    for (const bool isKitchen : {true, false, true}) {
+        sounds().clear();
+        open(fmt::format("ShopInforControl.showUpgrade({})", isKitchen));
+        EXPECT_EQ(isShown("kitchenPage"), isKitchen);
+        EXPECT_EQ(isShown("decorPage"), !isKitchen);
+        EXPECT_EQ(sounds(), (std::vector<std::string>{"ui_click", "ui_click"}));
+        back();
+    }
+}
+
 TEST_F(UpgradeCards, APlayerWhoIsShortHearsOfGemsFirstAndSpendsNothing) {
     bootHavingWon(3);
     truck().shopUpgradeList_lv.at("0_16") = 2;
