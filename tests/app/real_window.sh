@@ -51,6 +51,23 @@ drag_token 1107 555 1017 510
 # Half the size, with bars of 100 pixels above and below.
 xdotool windowsize --sync "$window" 667 575
 drag_token 508 355 590 395
+
+# F11 lays the window over the whole screen and puts it back, also where no window manager answers (as here).
+window_size_is() {
+    local WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ "$WIDTH $HEIGHT" == "$1 $2" ]]
+}
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+xdotool key --window "$window" F11
+eventually window_size_is "$screen_width" "$screen_height"
+# The token, 1180 590 on the canvas, where the letterbox of the screen puts it.
+scale=$(((screen_width * 750 < screen_height * 1334) ? screen_width * 1000 / 1334 : screen_height * 1000 / 750))
+eventually token_at $(((screen_width * 1000 - 1334 * scale) / 2000 + 1180 * scale / 1000)) \
+    $(((screen_height * 1000 - 750 * scale) / 2000 + 590 * scale / 1000))
+xdotool key --window "$window" F11
+eventually window_size_is 667 575
+eventually token_at 590 395
 terminate
 
 # Presses the start button; the first lobby of a run stamps the login day.

@@ -3,8 +3,10 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -43,9 +45,8 @@ SDL_Window* openWindow(Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Vec2 size = mode == Window::Mode::offScreen ? engine::canvasSize : sizeThatFitsDesktop();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mode == Window::Mode::fullScreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A full-screen window is made windowed and then switched, as F11 does: see enterFullScreen.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // The window's pixel format may be chosen for the version asked for; see createContext.
     for (const int major : {3, 2}) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
@@ -93,6 +94,8 @@ Window::Window(Mode mode)
       context_(orFail(createContext(window_.get()), "cannot start OpenGL"), SDL_GL_DeleteContext) {
     SDL_SetWindowMinimumSize(window_.get(), smallestSize.x, smallestSize.y);
     SDL_GL_SetSwapInterval(1);
+    if (mode == Mode::fullScreen)
+        enterFullScreen();
 }
 
 void Window::setIcon(const Bitmap& icon) {
@@ -100,8 +103,42 @@ void Window::setIcon(const Bitmap& icon) {
 }
 
 void Window::toggleFullScreen() {
-    const bool isFullScreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window_.get(), isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)
+        leaveFullScreen();
+    else
+        enterFullScreen();
+}
+
+// Full screen is asked of the window manager. Where nothing frames the window, there may be no window manager to
+// answer, and SDL would take the window for the screen's size while it keeps its own: the picture would be cut. So an
+// unframed window is first laid over the screen, and put back where it stood when it leaves.
+void Window::enterFullScreen() {
+    SDL_Window* window = window_.get();
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    const bool isFramed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+                          (top != 0 || left != 0 || bottom != 0 || right != 0);
+    SDL_Rect screen{};
+    if (!isFramed && SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) == 0) {
+        Place place;
+        SDL_GetWindowPosition(window, &place.x, &place.y);
+        SDL_GetWindowSize(window, &place.width, &place.height);
+        placeBeforeFullScreen_ = place;
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::leaveFullScreen() {
+    SDL_Window* window = window_.get();
+    SDL_SetWindowFullscreen(window, 0);
+    if (const std::optional<Place> place = std::exchange(placeBeforeFullScreen_, std::nullopt)) {
+        SDL_SetWindowSize(window, place->width, place->height);
+        SDL_SetWindowPosition(window, place->x, place->y);
+    }
 }
 
 Letterbox Window::letterbox() const {

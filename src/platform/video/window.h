@@ -3,6 +3,8 @@
 #include "platform/video/bitmap.h"
 #include "platform/video/letterbox.h"
 
+#include <optional>
+
 struct SDL_Window;
 
 namespace platform {
@@ -37,9 +39,21 @@ private:
         ~Video();
     };
 
+    /// Where the window stood, as x, y, width and height, when it was laid over the screen by hand.
+    struct Place {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    void enterFullScreen();
+    void leaveFullScreen();
+
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    std::optional<Place> placeBeforeFullScreen_;
 };
 
 } // namespace platform
