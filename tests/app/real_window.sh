@@ -61,10 +61,21 @@ window_size_is() {
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 xdotool key --window "$window" F11
 eventually window_size_is "$screen_width" "$screen_height"
-# The token, 1180 590 on the canvas, where the letterbox of the screen puts it.
-scale=$(((screen_width * 750 < screen_height * 1334) ? screen_width * 1000 / 1334 : screen_height * 1000 / 750))
-eventually token_at $(((screen_width * 1000 - 1334 * scale) / 2000 + 1180 * scale / 1000)) \
-    $(((screen_height * 1000 - 750 * scale) / 2000 + 590 * scale / 1000))
+# The canvas is 1334 x 750; the screen's letterbox scales it by the smaller ratio, in thousandths, and centres it.
+canvas_width=1334
+canvas_height=750
+if ((screen_width * canvas_height < screen_height * canvas_width)); then
+    scale=$((screen_width * 1000 / canvas_width))
+else
+    scale=$((screen_height * 1000 / canvas_height))
+fi
+# Where a point of the canvas lies on the screen.
+on_screen() {
+    echo $(((screen_width * 1000 - canvas_width * scale) / 2000 + $1 * scale / 1000)) \
+        $(((screen_height * 1000 - canvas_height * scale) / 2000 + $2 * scale / 1000))
+}
+# The token was left at 590 395 of the half-size window, which is 1180 590 on the canvas.
+eventually token_at $(on_screen 1180 590)
 xdotool key --window "$window" F11
 eventually window_size_is 667 575
 eventually token_at 590 395
