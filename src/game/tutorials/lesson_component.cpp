@@ -7,6 +7,19 @@ namespace {
 
 std::map<Lesson, engine::Handle<LessonComponent>> players;
 
+/// Tells every lesson that is loaded what the game says.
+class Ears final : public lessons::Listener {
+    void hear(Cue cue, engine::Object* subject) override {
+        for (const auto& [lesson, player] : players) {
+            if (player)
+                player->hear(lesson, cue, subject);
+        }
+    }
+};
+
+Ears ears;
+const bool listening = (lessons::listen(ears), true);
+
 } // namespace
 
 LessonComponent* LessonComponent::of(Lesson lesson) {

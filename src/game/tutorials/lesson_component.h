@@ -19,6 +19,10 @@ public:
     virtual void backStep(Lesson lesson) = 0;
     /// Ends the current step after a pause in which the player can enjoy what happened.
     virtual void nextStepAfterPause(Lesson lesson) { nextStep(lesson); }
+    /// A section of `lesson` begins at the start of this level, the lesson's counter standing where it is.
+    virtual bool beginsAtLevel(Lesson /*lesson*/, int /*level*/) const { return false; }
+    /// Something happened in the game, while this component plays `lesson` or not.
+    virtual void hear(Lesson /*lesson*/, Cue /*cue*/, engine::Object* /*subject*/) {}
 
     void setTarget(LessonTarget name, engine::Object& object);
 

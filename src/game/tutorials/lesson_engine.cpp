@@ -68,8 +68,29 @@ void LessonEngine::onDestroy() {
 }
 
 void LessonEngine::teach(Lesson lesson, LessonScript script) {
+    int first = 0;
+    for (LessonSection& section : script.sections) {
+        if (section.first == LessonSection::byPlace)
+            section.first = first;
+        int number = section.first;
+        for (LessonStep& step : section.steps) {
+            if (step.number == LessonStep::byPlace)
+                step.number = number;
+            number = step.number + 1;
+        }
+        if (section.end == LessonSection::byPlace)
+            section.end = number;
+        first = section.end;
+    }
     scripts_[lesson] = std::move(script);
     play(lesson);
+}
+
+bool LessonEngine::beginsAtLevel(Lesson lesson, int level) const {
+    const auto script = scripts_.find(lesson);
+    return script != scripts_.end() && std::ranges::any_of(script->second.sections, [&](const LessonSection& section) {
+               return section.level == level && section.first == GuideManange::counterOf(lesson);
+           });
 }
 
 int& LessonEngine::counter() const {
@@ -134,6 +155,19 @@ void LessonEngine::backStep(Lesson lesson) {
         return;
     --counter();
     startStep();
+}
+
+void LessonEngine::hear(Lesson lesson, Cue cue, Object* subject) {
+    const LessonStep* step = isPlaying(lesson) ? stepNumbered(counter()) : nullptr;
+    if (step == nullptr)
+        return;
+    if (step->endsOn == cue) {
+        if (step->keeps && subject != nullptr)
+            setTarget(*step->keeps, *subject);
+        nextStep(lesson);
+    } else if (step->backOn == cue) {
+        backStep(lesson);
+    }
 }
 
 void LessonEngine::nextStepAfterPause(Lesson lesson) {

@@ -17,6 +17,8 @@ public:
     void nextStep(Lesson lesson) override;
     void backStep(Lesson lesson) override;
     void nextStepAfterPause(Lesson lesson) override;
+    void hear(Lesson lesson, Cue cue, Object* subject) override;
+    bool beginsAtLevel(Lesson lesson, int level) const override;
     /// A tap on the overlay.
     void clickBack();
 

@@ -19,12 +19,12 @@ struct LevelSection {
 };
 
 constexpr auto levelSections = std::to_array<LevelSection>({
-    {Lesson::truck, 4, 31},     {Lesson::truck, 8, 39},     {Lesson::truck, 13, 42},    {Lesson::truck, 16, 43},
-    {Lesson::truck, 23, 46},    {Lesson::barbecue, 0, 0},   {Lesson::barbecue, 9, 5},   {Lesson::iceCream, 0, 0},
-    {Lesson::iceCream, 3, 10},  {Lesson::iceCream, 8, 15},  {Lesson::iceCream, 14, 21}, {Lesson::duck, 0, 0},
-    {Lesson::duck, 4, 10},      {Lesson::duck, 10, 18},     {Lesson::japanese, 0, 0},   {Lesson::japanese, 5, 13},
-    {Lesson::japanese, 10, 16}, {Lesson::japanese, 24, 25}, {Lesson::thai, 0, 0},       {Lesson::thai, 6, 2},
-    {Lesson::thai, 10, 10},     {Lesson::thai, 12, 14},     {Lesson::thai, 18, 19},
+    {Lesson::truck, 4, 31},     {Lesson::truck, 8, 39},    {Lesson::truck, 13, 42},    {Lesson::truck, 16, 43},
+    {Lesson::truck, 23, 46},    {Lesson::iceCream, 0, 0},  {Lesson::iceCream, 3, 10},  {Lesson::iceCream, 8, 15},
+    {Lesson::iceCream, 14, 21}, {Lesson::duck, 0, 0},      {Lesson::duck, 4, 10},      {Lesson::duck, 10, 18},
+    {Lesson::japanese, 0, 0},   {Lesson::japanese, 5, 13}, {Lesson::japanese, 10, 16}, {Lesson::japanese, 24, 25},
+    {Lesson::thai, 0, 0},       {Lesson::thai, 6, 2},      {Lesson::thai, 10, 10},     {Lesson::thai, 12, 14},
+    {Lesson::thai, 18, 19},
 });
 
 /// A section of the lobby lesson: the food truck's level that must be won first and the step it begins with.
@@ -77,6 +77,13 @@ bool isDue(const ScreenSection& section) {
         return false;
     }
     return section.firstStep != hireWaiterStep || !GameBean::getShopBean().isWaiterHaveNumMax();
+}
+
+/// The level that has just begun carries a section of its restaurant's lesson.
+bool isDueHere() {
+    const Lesson lesson = ofSelectedRestaurant();
+    const LessonComponent* component = LessonComponent::of(lesson);
+    return component != nullptr && component->beginsAtLevel(lesson, GameBean::select_level);
 }
 
 bool isDue(const LevelSection& section) {
@@ -166,7 +173,7 @@ bool levelOpened() {
     skipAbandoned(32, 38);
     skipAbandoned(40, 41);
     return !ActivityMananger::isPlayActivityMode &&
-           std::ranges::any_of(levelSections, [](const auto& section) { return isDue(section); }) &&
+           (isDueHere() || std::ranges::any_of(levelSections, [](const auto& section) { return isDue(section); })) &&
            begin(ofSelectedRestaurant());
 }
 

@@ -1,44 +1,10 @@
 #pragma once
 
+#include "game/foundation/lessons/lesson_cues.h"
+
 #include <initializer_list>
 
-namespace engine {
-class Object;
-} // namespace engine
-
 namespace game {
-
-/// The seven lessons, those of the restaurants first and in their order, and the food truck's two tips.
-enum class Lesson { truck, barbecue, iceCream, duck, japanese, thai, lobby, burntTip, goldTip };
-
-/// Objects made during play that a lesson will point at.
-enum class LessonTarget {
-    orderBubble,
-    coinBag,
-    burntFood,
-    drink,
-    breadPlate,
-    bacon,
-    meatballBox,
-    meatballs,
-    skewerPlate,
-    iceCreamBox,
-    waffle,
-    cottonCandy,
-    wrapBox,
-    noodleBowl,
-    duckPortion,
-    sushiPlate,
-    pineappleBowl,
-    dicedPineapple,
-    soupBowl,
-    kitchenCard,
-    kitchenCardButton,
-    decorationCard,
-    decorationCardButton,
-    taskRow,
-    taskRowButton,
-};
 
 /// How the game drives the lessons, which never watch it themselves.
 ///

@@ -45,9 +45,18 @@ struct LessonStep {
     /// The bubble stays as the step before left it.
     static constexpr int sameText = -2;
     static constexpr float throughout = std::numeric_limits<float>::infinity();
+    static constexpr int byPlace = -1;
 
-    int number = 0;
+    /// The lesson's counter while the step is up: by default its place in the section, counted on from the section's
+    /// first number.
+    int number = byPlace;
     Await await = Await::reading;
+    /// What happens in the game that ends the step, beside what `await` ends by itself.
+    std::optional<Cue> endsOn{};
+    /// What sends a drag's second step back to its first.
+    std::optional<Cue> backOn{};
+    /// The object of the cue that ends the step, kept under this name for the steps that follow.
+    std::optional<LessonTarget> keeps{};
     int text = noText;
     StepTarget target{};
     StepTarget to{};
@@ -73,8 +82,14 @@ struct LessonStep {
 
 /// A run of steps that is played in one go.
 struct LessonSection {
-    /// The counter's value once it is through.
-    int end = 0;
+    static constexpr int byPlace = -1;
+
+    /// The counter's value at its first step: by default, where the section before it ends.
+    int first = byPlace;
+    /// In a restaurant's lesson: the level, counted from 0, at whose start the section begins.
+    std::optional<int> level{};
+    /// The counter's value once it is through: by default, one past its last step.
+    int end = byPlace;
     std::vector<LessonStep> steps;
     bool saves = true;
 };

@@ -21,7 +21,7 @@ void IngredientsControl::describe(Schema& schema) {
 
 bool IngredientsControl::pressInLesson() {
     lessons::next(Lesson::truck, {40});
-    lessons::next(Lesson::barbecue, {3});
+    lessons::raise(Cue::pickedUp, object());
     lessons::next(Lesson::iceCream, {4});
     lessons::next(Lesson::duck, {6});
     return lessons::running();

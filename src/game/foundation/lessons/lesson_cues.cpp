@@ -1,0 +1,24 @@
+#include "game/foundation/lessons/lesson_cues.h"
+
+namespace game::lessons {
+namespace {
+
+Listener* listener = nullptr;
+
+} // namespace
+
+void listen(Listener& heard) {
+    listener = &heard;
+}
+
+void raise(Cue cue) {
+    if (listener != nullptr)
+        listener->hear(cue, nullptr);
+}
+
+void raise(Cue cue, engine::Object& subject) {
+    if (listener != nullptr)
+        listener->hear(cue, &subject);
+}
+
+} // namespace game::lessons

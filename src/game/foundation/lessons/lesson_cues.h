@@ -1,0 +1,82 @@
+#pragma once
+
+namespace engine {
+class Object;
+} // namespace engine
+
+namespace game {
+
+/// The seven lessons, those of the restaurants first and in their order, and the food truck's two tips.
+enum class Lesson { truck, barbecue, iceCream, duck, japanese, thai, lobby, burntTip, goldTip };
+
+/// Objects made during play that a lesson will point at.
+enum class LessonTarget {
+    orderBubble,
+    coinBag,
+    burntFood,
+    drink,
+    breadPlate,
+    bacon,
+    meatballBox,
+    meatballs,
+    skewerPlate,
+    iceCreamBox,
+    waffle,
+    cottonCandy,
+    wrapBox,
+    noodleBowl,
+    duckPortion,
+    sushiPlate,
+    pineappleBowl,
+    dicedPineapple,
+    soupBowl,
+    kitchenCard,
+    kitchenCardButton,
+    decorationCard,
+    decorationCardButton,
+    taskRow,
+    taskRowButton,
+};
+
+/// What happened in the game, told once where it happens, with the object it happened to. The lessons never watch
+/// the game: each of their steps says which of these ends it and which sends it back.
+enum class Cue {
+    /// A plate, box or bowl was set out on the counter.
+    placed,
+    /// A station or a stack began to make something.
+    started,
+    /// What a station made is done.
+    cooked,
+    /// A station gave what it made to the player or onto a plate.
+    handedOver,
+    /// A press lifted a topping or an ingredient.
+    pickedUp,
+    /// A topping or an ingredient reached the plate it was carried to.
+    dropped,
+    /// A drag ended where nothing takes it, and the thing went home.
+    missed,
+};
+
+/// How the rest of the game speaks to the lessons, which live above it: it tells them what happened, and asks them
+/// what a running lesson holds back.
+namespace lessons {
+
+/// What the lessons put in place to hear the game.
+class Listener {
+public:
+    virtual void hear(Cue cue, engine::Object* subject) = 0;
+
+protected:
+    ~Listener() = default;
+};
+
+/// From now on, cues reach this listener.
+void listen(Listener& listener);
+
+/// Something happened to no object in particular.
+void raise(Cue cue);
+/// Something happened to this object.
+void raise(Cue cue, engine::Object& subject);
+
+} // namespace lessons
+} // namespace game
