@@ -2,6 +2,8 @@
 
 #include "engine/objects/object.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -14,6 +16,19 @@ class Ears final : public lessons::Listener {
             if (player)
                 player->hear(lesson, cue, subject);
         }
+    }
+
+    bool holds(LessonRule rule) const override {
+        return std::ranges::any_of(
+            players, [rule](const auto& entry) { return entry.second && entry.second->holds(entry.first, rule); });
+    }
+
+    bool hasReached(LessonMark mark) const override {
+        for (const auto& [lesson, player] : players) {
+            if (const std::optional<bool> reached = player ? player->hasReached(lesson, mark) : std::nullopt)
+                return *reached;
+        }
+        return false;
     }
 };
 

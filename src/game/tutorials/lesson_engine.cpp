@@ -86,6 +86,33 @@ void LessonEngine::teach(Lesson lesson, LessonScript script) {
     play(lesson);
 }
 
+bool LessonEngine::holds(Lesson lesson, LessonRule rule) const {
+    const auto among = [rule](const std::vector<LessonRule>& rules) { return std::ranges::count(rules, rule) > 0; };
+    const auto script = scripts_.find(lesson);
+    if (script == scripts_.end())
+        return false;
+    const int at = GuideManange::counterOf(lesson);
+    if (isPlaying(lesson)) {
+        const LessonStep* step = stepNumbered(at);
+        return among(script->second.holds) || among(section_->holds) || (step != nullptr && among(step->holds));
+    }
+    return !GuideManange::isDoGuide && std::ranges::any_of(script->second.sections, [&](const LessonSection& section) {
+        return section.first == at && among(section.holdsBefore);
+    });
+}
+
+std::optional<bool> LessonEngine::hasReached(Lesson lesson, LessonMark mark) const {
+    const auto script = scripts_.find(lesson);
+    if (script == scripts_.end())
+        return std::nullopt;
+    for (const LessonSection& section : script->second.sections) {
+        const auto step = std::ranges::find(section.steps, mark, &LessonStep::marks);
+        if (step != section.steps.end())
+            return GuideManange::counterOf(lesson) >= step->number;
+    }
+    return std::nullopt;
+}
+
 bool LessonEngine::beginsAtLevel(Lesson lesson, int level) const {
     const auto script = scripts_.find(lesson);
     return script != scripts_.end() && std::ranges::any_of(script->second.sections, [&](const LessonSection& section) {

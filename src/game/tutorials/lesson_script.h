@@ -57,6 +57,10 @@ struct LessonStep {
     std::optional<Cue> backOn{};
     /// The object of the cue that ends the step, kept under this name for the steps that follow.
     std::optional<LessonTarget> keeps{};
+    /// What the lesson changes in play while the step is up, beside what its section and script change.
+    std::vector<LessonRule> holds{};
+    /// The screens may ask whether the lesson has come as far as this step.
+    std::optional<LessonMark> marks{};
     int text = noText;
     StepTarget target{};
     StepTarget to{};
@@ -92,6 +96,10 @@ struct LessonSection {
     int end = byPlace;
     std::vector<LessonStep> steps;
     bool saves = true;
+    /// What the lesson changes in play while the section runs.
+    std::vector<LessonRule> holds{};
+    /// What it changes while its counter stands at the section's first step, before the section begins.
+    std::vector<LessonRule> holdsBefore{};
 };
 
 struct LessonText {
@@ -108,6 +116,8 @@ struct LessonScript {
     /// Pellora stands beside every text, not only the first of a section.
     bool pelloraStays = false;
     bool sendsStatistics = false;
+    /// What the lesson changes in play whenever one of its sections runs.
+    std::vector<LessonRule> holds{};
 };
 
 } // namespace game

@@ -21,4 +21,12 @@ void raise(Cue cue, engine::Object& subject) {
         listener->hear(cue, &subject);
 }
 
+bool holds(LessonRule rule) {
+    return listener != nullptr && listener->holds(rule);
+}
+
+bool hasReached(LessonMark mark) {
+    return listener != nullptr && listener->hasReached(mark);
+}
+
 } // namespace game::lessons

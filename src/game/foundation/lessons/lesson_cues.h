@@ -57,6 +57,18 @@ enum class Cue {
     missed,
 };
 
+/// What a lesson changes in play while it runs, or while it waits to begin; each step, section or lesson says in its
+/// table which of these it holds.
+enum class LessonRule {
+    /// Customers come without their usual delay.
+    guestsComeAtOnce,
+    /// The lesson has a use for a customer now, at the seat that it points at.
+    wantsGuest,
+};
+
+/// A point of a lesson that the screens around it care about: what they show once the lesson has come this far.
+enum class LessonMark {};
+
 /// How the rest of the game speaks to the lessons, which live above it: it tells them what happened, and asks them
 /// what a running lesson holds back.
 namespace lessons {
@@ -65,6 +77,8 @@ namespace lessons {
 class Listener {
 public:
     virtual void hear(Cue cue, engine::Object* subject) = 0;
+    virtual bool holds(LessonRule rule) const = 0;
+    virtual bool hasReached(LessonMark mark) const = 0;
 
 protected:
     ~Listener() = default;
@@ -77,6 +91,12 @@ void listen(Listener& listener);
 void raise(Cue cue);
 /// Something happened to this object.
 void raise(Cue cue, engine::Object& subject);
+
+/// A lesson that is loaded holds this rule now: its running step, section or script, or the section that waits to
+/// begin where its counter stands.
+bool holds(LessonRule rule);
+/// The lesson that has this mark has come as far as it, or is over.
+bool hasReached(LessonMark mark);
 
 } // namespace lessons
 } // namespace game

@@ -98,7 +98,9 @@ void GuideShop4::describe(Schema& schema) {
 }
 
 void GuideShop4::writeScripts() {
-    teach(Lesson::duck, {.texts = talks, .sections = {firstWrap(), noodles(), friedSauce()}});
+    teach(Lesson::duck, {.texts = talks,
+                         .sections = {firstWrap(), noodles(), friedSauce()},
+                         .holds = {LessonRule::guestsComeAtOnce, LessonRule::wantsGuest}});
 }
 
 // clang-format off

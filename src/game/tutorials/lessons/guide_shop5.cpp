@@ -69,7 +69,9 @@ void GuideShop5::describe(Schema& schema) {
 }
 
 void GuideShop5::writeScripts() {
-    teach(Lesson::japanese, {.texts = talks, .sections = {salmonSushi(), tempura(), octopusSushi(), eelSushi()}});
+    teach(Lesson::japanese, {.texts = talks,
+                             .sections = {salmonSushi(), tempura(), octopusSushi(), eelSushi()},
+                             .holds = {LessonRule::wantsGuest}});
 }
 
 // clang-format off
