@@ -1,8 +1,8 @@
 #include "game/tutorials/lesson_engine.h"
 
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/ui/language.h"
-#include "game/tutorials/guide_manange.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
 
 #include <algorithm>

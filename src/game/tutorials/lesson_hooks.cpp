@@ -1,8 +1,8 @@
 #include "game/tutorials/lesson_hooks.h"
 
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/offers/challenge/activity_mananger.h"
-#include "game/tutorials/guide_manange.h"
 #include "game/tutorials/lesson_component.h"
 
 #include <algorithm>
@@ -92,14 +92,6 @@ bool isDue(const LevelSection& section) {
 }
 
 } // namespace
-
-bool running() {
-    return GuideManange::isDoGuide;
-}
-
-Lesson ofSelectedRestaurant() {
-    return static_cast<Lesson>(GameBean::select_chapter);
-}
 
 int step(Lesson lesson) {
     return GuideManange::counterOf(lesson);

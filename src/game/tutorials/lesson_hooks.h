@@ -14,10 +14,6 @@ namespace lessons {
 
 using Steps = std::initializer_list<int>;
 
-/// A lesson section or a tip is running.
-bool running();
-/// The lesson of the selected restaurant.
-Lesson ofSelectedRestaurant();
 /// The lesson's counter, whether it is running or not.
 int step(Lesson lesson);
 /// The lesson is running and waits at one of these steps.

@@ -1,5 +1,5 @@
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/level/customers/guest_manager.h"
-#include "game/tutorials/guide_manange.h"
 #include "support/lesson_test.h"
 
 namespace test {

@@ -1,11 +1,22 @@
 #include "game/foundation/lessons/lesson_cues.h"
 
+#include "game/foundation/lessons/guide_manange.h"
+#include "game/foundation/player/game_bean.h"
+
 namespace game::lessons {
 namespace {
 
 Listener* listener = nullptr;
 
 } // namespace
+
+bool running() {
+    return GuideManange::isDoGuide;
+}
+
+Lesson ofSelectedRestaurant() {
+    return static_cast<Lesson>(GameBean::select_chapter);
+}
 
 void listen(Listener& heard) {
     listener = &heard;

@@ -84,6 +84,11 @@ protected:
     ~Listener() = default;
 };
 
+/// A lesson section or a tip is running.
+bool running();
+/// The lesson of the selected restaurant.
+Lesson ofSelectedRestaurant();
+
 /// From now on, cues reach this listener.
 void listen(Listener& listener);
 
