@@ -38,6 +38,7 @@ TEST_P(LessonWords, NameWhatTheTablesName) {
     follow(naming.lesson, Manner::patient, naming.step);
     wait(6);
     EXPECT_THAT(lowered(textOf("lesson/words")), testing::HasSubstr(lowered(naming.name())));
+    shot(fmt::format("lesson-words-{}-{}", keyOf(naming.lesson), english ? "en" : "zh"));
 }
 
 const Naming secondFoodOfTheTruck{Lesson::truck, 5, 32, [] { return GameData::itemInforList.at("0_7").getName(); }};
