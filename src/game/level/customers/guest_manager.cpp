@@ -21,7 +21,7 @@ constexpr float retryInterval = 0.2F;
 constexpr std::size_t lessonSeat = 1;
 constexpr int firstCookingStep = 5;
 constexpr float firstLessonDelay = 1;
-constexpr int meatballLessonStep = 31;
+constexpr int chickenLessonStep = 31;
 
 /// Whether the running lesson has its customer come without delay.
 bool lessonHurriesGuests() {
@@ -126,8 +126,8 @@ std::optional<std::size_t> GuestManager::chooseSeat(const std::vector<std::size_
     if (lessons::running())
         return lessonWantsGuest() && isFree(lessonSeat) ? std::optional{lessonSeat} : std::nullopt;
 
-    // The meatball lesson is about to begin, and will look for this customer at its own seat.
-    if (lessons::step(Lesson::truck) == meatballLessonStep && !std::exchange(isFristPeople, true) && isFree(lessonSeat))
+    // The chicken lesson is about to begin, and will look for this customer at its own seat.
+    if (lessons::step(Lesson::truck) == chickenLessonStep && !std::exchange(isFristPeople, true) && isFree(lessonSeat))
         return lessonSeat;
     return drawFrom(free);
 }
