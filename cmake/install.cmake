@@ -1,0 +1,53 @@
+# Installs the game under a prefix.
+#
+# The save lives in $XDG_DATA_HOME/marmaloo, ~/.local/share/marmaloo by default, and a player starts afresh by deleting
+# that folder. So the data has a folder of another name, which no prefix can make the same as the save folder: not even
+# ~/.local, whose share is the save's parent too.
+set(MARMALOO_DATA_DESTINATION share/marmaloo-data)
+# Where earlier versions put the data, which for the prefix ~/.local was the save folder itself.
+set(MARMALOO_OLD_DATA_DESTINATION share/marmaloo)
+
+# The steps of the install script below know only what is handed to them here.
+install(CODE "set(data_destination \"${MARMALOO_DATA_DESTINATION}\")
+    set(old_data_destination \"${MARMALOO_OLD_DATA_DESTINATION}\")
+    set(built_data \"${MARMALOO_DATA_DIR}\")")
+
+# Refuses a prefix that puts the data inside the installing player's save folder, or the save folder inside the data,
+# before anything is copied: deleting the one would take the other with it.
+install(CODE [[
+    if(DEFINED ENV{XDG_DATA_HOME} AND IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
+        set(save "$ENV{XDG_DATA_HOME}/marmaloo")
+    elseif(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
+        set(save "$ENV{HOME}/.local/share/marmaloo")
+    endif()
+    cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
+    set(data "${prefix}/${data_destination}")
+    if(save)
+        cmake_path(IS_PREFIX save "${data}" NORMALIZE data_in_save)
+        cmake_path(IS_PREFIX data "${save}" NORMALIZE save_in_data)
+        if(data_in_save OR save_in_data)
+            message(FATAL_ERROR "The prefix ${CMAKE_INSTALL_PREFIX} would put the game's data, ${data}, and the save "
+                "folder, ${save}, one inside the other, so that starting afresh would delete the game. Choose "
+                "another prefix, such as ~/.local.")
+        endif()
+    endif()
+]])
+
+# The data goes in before the program, and the old data goes last, so that an upgrade stopped between any two steps
+# leaves a program that finds the data it reads.
+install(DIRECTORY ${MARMALOO_DATA_DIR}/ DESTINATION ${MARMALOO_DATA_DESTINATION})
+install(TARGETS marmaloo)
+install(FILES packaging/marmaloo.desktop DESTINATION share/applications)
+install(FILES packaging/marmaloo.svg DESTINATION share/icons/hicolor/scalable/apps)
+
+# An upgrade removes the data that an earlier version left in the old folder, by the names that the data has, so that
+# the save beside it (prefs.json, its backup and any damaged copies) is all that stays.
+install(CODE [[
+    set(old "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${old_data_destination}")
+    if(EXISTS "${old}/art/index.tsv")
+        file(GLOB names RELATIVE "${built_data}" "${built_data}/*")
+        list(TRANSFORM names PREPEND "${old}/")
+        message(STATUS "Removing the data of an earlier version from ${old}")
+        file(REMOVE_RECURSE ${names})
+    endif()
+]])
