@@ -1,4 +1,4 @@
-# Installs the game under a prefix.
+# Installs the game under a prefix, and makes its Debian package (scripts/package).
 #
 # The save lives in $XDG_DATA_HOME/marmaloo, ~/.local/share/marmaloo by default, and a player starts afresh by deleting
 # that folder. So the data has a folder of another name, which no prefix can make the same as the save folder: not even
@@ -51,3 +51,21 @@ install(CODE [[
         file(REMOVE_RECURSE ${names})
     endif()
 ]])
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME marmaloo)
+set(CPACK_PACKAGE_CONTACT "Marmaloo developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual restaurant game")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Cook, plate and serve your way through six restaurants of forty levels \
+each, from a food truck to a Thai kitchen, before the customers lose their patience. In Chinese and English.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL opens OpenGL by name when the window is made, out of sight of the libraries that the program links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+set(CPACK_STRIP_FILES ON)
+# The package needs only the game built, not the tests that `all` holds.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+include(CPack)
