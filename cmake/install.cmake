@@ -41,14 +41,19 @@ install(FILES packaging/marmaloo.desktop DESTINATION share/applications)
 install(FILES packaging/marmaloo.svg DESTINATION share/icons/hicolor/scalable/apps)
 
 # An upgrade removes the data that an earlier version left in the old folder, by the names that the data has, so that
-# the save beside it (prefs.json, its backup and any damaged copies) is all that stays.
+# the save beside it (prefs.json, its backup and any damaged copies) is all that stays. The index of the pictures,
+# which marks the old data, goes last, so that the next install finishes a clearing that was stopped.
 install(CODE [[
     set(old "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${old_data_destination}")
     if(EXISTS "${old}/art/index.tsv")
-        file(GLOB names RELATIVE "${built_data}" "${built_data}/*")
-        list(TRANSFORM names PREPEND "${old}/")
         message(STATUS "Removing the data of an earlier version from ${old}")
-        file(REMOVE_RECURSE ${names})
+        file(GLOB names RELATIVE "${built_data}" "${built_data}/*")
+        list(REMOVE_ITEM names art)
+        list(TRANSFORM names PREPEND "${old}/")
+        file(GLOB pictures "${old}/art/*")
+        list(REMOVE_ITEM pictures "${old}/art/index.tsv")
+        file(REMOVE_RECURSE ${names} ${pictures})
+        file(REMOVE_RECURSE "${old}/art")
     endif()
 ]])
 
