@@ -42,6 +42,7 @@ TEST(TextTable, ReportsFaultsWithFileLineAndColumn) {
     EXPECT_THAT([&] { parseJars("j", "[\n" + jar + ",\n " + jar + "]"); }, at("j:3:2: "));
     EXPECT_THAT([&] { parseJars("j", "[\n{\"id\": 1}]"); }, at("j:2:1: "));
     EXPECT_THAT([&] { parseJars("j", "[\n  oops]"); }, at("j:2:3: "));
+    EXPECT_THAT([&] { parseJars("j", "[\n " + std::string(200'000, '[')); }, at("j:2:33: "));
 }
 
 TEST(GuestData, ReadsOneToThreeFoodsWithTheirSteps) {
