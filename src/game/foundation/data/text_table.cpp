@@ -92,7 +92,11 @@ const TableRow& TextTable::operator[](std::size_t row) const {
 
 void TextTable::requireRows(std::size_t count) const {
     if (rows_.size() < count)
-        throw TableError(file_, endLine_, 1, fmt::format("the table has {} rows and needs {}", rows_.size(), count));
+        fail(fmt::format("the table has {} rows and needs {}", rows_.size(), count));
+}
+
+void TextTable::fail(std::string_view problem) const {
+    throw TableError(file_, endLine_, 1, problem);
 }
 
 } // namespace game

@@ -64,6 +64,8 @@ public:
 
     /// Throws a TableError when the table has fewer rows.
     void requireRows(std::size_t count) const;
+    /// Reports what the table as a whole lacks, at its end.
+    [[noreturn]] void fail(std::string_view problem) const;
 
 private:
     std::string file_;
