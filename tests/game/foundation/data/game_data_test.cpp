@@ -61,6 +61,12 @@ TEST(BrokenTable, EndsTheStartWithItsPlaceAndWritesNoSave) {
         {"Shop_3/guest_2_39.tsv", "header\\n", "guest_2_39.tsv:2:1"},
         {"Shop_6/guest_5_7.tsv", nullptr, "guest_5_7.tsv:1:1"},
         {"Activity/guest_4_1.tsv", "header\\n0\\t2\\t1\\t99\\t-1\\t-1\\t0", "guest_4_1.tsv:2:4"},
+        // Tables that start up empty and would fail only once play reads them.
+        {"Shop_1/tasks.tsv", "header\\n", "Shop_1/tasks.tsv:2:1"},
+        {"achievements.tsv", "", "achievements.tsv:1:1"},
+        {"sprint.tsv", "header\\n", "sprint.tsv:2:1"},
+        {"Activity/setUps.json", "", "setUps.json:1:1"},
+        {"Activity/setUps.json", "[{},\\n{}]", "setUps.json:2:4"},
     };
     for (const auto& [table, text, place] : faults) {
         SCOPED_TRACE(table);
