@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 fs::path findRoot() {
     const fs::path prefix = DataDirectory::programFolder().parent_path();
     const fs::path built = prefix / "data";
-    const fs::path installed = prefix / "share/marmaloo";
+    // Never the save folder, which a player deletes to start afresh.
+    const fs::path installed = prefix / MARMALOO_DATA_DESTINATION;
     for (const fs::path& root : {built, installed})
         if (std::ifstream(root / "art/index.tsv"))
             return root;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-/// The baked data on the disk, found beside the program: `../data` in a build, `../share/marmaloo` once installed.
+/// The baked data on the disk, found beside the program: `../data` in a build, `../share/marmaloo-data` once installed.
 class DataDirectory final : public engine::DataFolder {
 public:
     /// Files that the game's own folder lacks are looked for in `extra`. Throws when there is no data to be read.

@@ -20,6 +20,18 @@ TEST_F(Services, AFlushStoresTheEndOfItsFrameAndDamagedValuesCostNothingElse) {
     EXPECT_THAT(saved, AllOf(HasSubstr("700"), HasSubstr("grill"), HasSubstr("1.5")));
 }
 
+TEST_F(Services, ASaveNestedTooDeepToWriteBackIsSetAsideWhole) {
+    saved = R"({"gold": 700, "unknown": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    show("");
+    EXPECT_EQ(damagedCopies, 1);
+    EXPECT_FALSE(Prefs::has("gold"));
+
+    Prefs::setInt("gold", 800);
+    Prefs::flush();
+    frames();
+    EXPECT_THAT(saved, AllOf(HasSubstr("800"), ::testing::Not(HasSubstr("unknown"))));
+}
+
 TEST_F(Services, AChannelPlaysForItsClipsLengthGivenPitchAndPauses) {
     show("");
     AudioChannel channel;

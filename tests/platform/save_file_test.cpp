@@ -56,7 +56,9 @@ TEST_F(SaveFileTest, KeepsTheLatestAndTheOneBefore) {
 }
 
 TEST_F(SaveFileTest, KeepsADamagedFileAsideAndLoadsTheBackup) {
-    const std::string damages[] = {snapshot(2).substr(0, 100), "", std::string("\xff\0\x01 junk", 8), "[1]"};
+    // Valid JSON, but nested too deep to be written back.
+    const std::string tooDeep = R"({"x":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    const std::string damages[] = {snapshot(2).substr(0, 100), "", std::string("\xff\0\x01 junk", 8), "[1]", tooDeep};
     storeInTurn({1, 2});
     int kept = 0;
     for (const std::string& damage : damages) {

@@ -4,6 +4,7 @@
 #include "platform/read_file.h"
 #include "support/temp_folder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -56,6 +57,34 @@ TEST_F(SpeakerTest, LoopsPausesResumesAndRunsOut) {
     EXPECT_TRUE(hearsASecondOf(true));
     speaker.adjust(0, {.pitch = 4, .loop = false});
     EXPECT_TRUE(hearsASecondOf(false));
+}
+
+/// What the sound prints on a machine with no sound card: an ALSA device that is not there fails in the same way,
+/// wherever the test runs. The libraries read their settings once, so each test sets them before the first use.
+std::string printedWithoutDevice() {
+    const test::TempFolder folder;
+    const auto settings = folder.path() / "openal.conf";
+    std::ofstream(settings) << "drivers=alsa\n[alsa]\ndevice=no-such-device\n";
+    setenv("ALSOFT_CONF", settings.c_str(), 1);
+    testing::internal::CaptureStderr();
+    {
+        Speaker speaker{DataDirectory().root()};
+        speaker.prepare({});
+    }
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST(SpeakerWithoutDevice, SaysSoInTheGamesOwnLineAlone) {
+    unsetenv("ALSOFT_LOGLEVEL");
+    EXPECT_EQ(printedWithoutDevice(), "warning: there is no sound device, so the game is silent\n");
+}
+
+TEST(SpeakerWithoutDevice, LetsTheLibrariesTellWhenTheirLogIsAskedFor) {
+    setenv("ALSOFT_LOGLEVEL", "1", 1);
+    const std::string printed = printedWithoutDevice();
+    EXPECT_THAT(printed, testing::HasSubstr("ALSA lib"));
+    EXPECT_THAT(printed, testing::HasSubstr("AL lib: (EE)"));
+    EXPECT_THAT(printed, testing::HasSubstr("there is no sound device"));
 }
 
 } // namespace

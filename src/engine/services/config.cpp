@@ -1,5 +1,6 @@
 #include "engine/services/config.h"
 
+#include "engine/core/json_depth.h"
 #include "engine/core/text.h"
 #include "engine/runtime.h"
 
@@ -42,8 +43,11 @@ T valueOf(const std::string& name) {
 } // namespace
 
 ConfigStore::ConfigStore(DataFolder& data, const std::map<std::string, std::string>& overrides) {
+    const std::string text = data.read("config.json").value_or("{}");
+    if (findTooDeep(text))
+        throw FatalError("config.json: " + tooDeepProblem());
     try {
-        values_ = std::make_unique<json>(json::parse(data.read("config.json").value_or("{}")));
+        values_ = std::make_unique<json>(json::parse(text));
     } catch (const json::parse_error& error) {
         throw FatalError(std::string("config.json: ") + error.what());
     }

@@ -1,5 +1,6 @@
 #include "engine/services/prefs.h"
 
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/runtime.h"
 
@@ -13,6 +14,11 @@ using nlohmann::json;
 
 namespace {
 
+/// A save that the store could not write back whole is no save.
+json parseSave(const std::string& text) {
+    return findTooDeep(text) ? json(json::value_t::discarded) : json::parse(text, nullptr, false);
+}
+
 bool isInt(const json& value) {
     return value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
            value.get<double>() <= std::numeric_limits<int>::max();
@@ -20,8 +26,7 @@ bool isInt(const json& value) {
 
 } // namespace
 
-PrefStore::PrefStore(SaveStore& save)
-    : save_(save), values_(std::make_unique<json>(json::parse(save.load(), nullptr, false))) {
+PrefStore::PrefStore(SaveStore& save) : save_(save), values_(std::make_unique<json>(parseSave(save.load()))) {
     if (!values_->is_object()) {
         keepDamagedCopy();
         *values_ = json::object();

@@ -3,8 +3,10 @@
 #include "platform/audio/voice.h"
 
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace platform {
@@ -12,10 +14,25 @@ namespace {
 
 constexpr std::chrono::milliseconds feedInterval{50};
 
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// On a machine with no sound device ALSA tells at length why, and OpenAL once more, before the game's own line. When
+/// `quiet`, ALSA is hushed while the device is looked for, and OpenAL by its log level (see the Speaker's constructor).
+ALCdevice* openDefaultDevice(bool quiet) {
+    if (quiet)
+        snd_lib_error_set_handler(ignoreAlsaError);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (quiet)
+        snd_lib_error_set_handler(nullptr);
+    return device;
+}
+
 /// The default sound device with a current context, if the machine has one.
 class Device {
 public:
-    Device() : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {
+    explicit Device(bool quiet)
+        : device_(openDefaultDevice(quiet)), context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {
         alcMakeContextCurrent(context_);
     }
     Device(const Device&) = delete;
@@ -39,6 +56,8 @@ private:
 
 /// What only the sound thread touches.
 struct Speaker::Mixer {
+    explicit Mixer(bool quiet) : device(quiet) {}
+
     Device device;
     std::map<int, Voice> voices;
     bool suspended = false;
@@ -54,7 +73,13 @@ struct Speaker::Mixer {
     }
 };
 
-Speaker::Speaker(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+// OpenAL reads its log level from the environment once, when the sound's thread first uses it, so it is set here,
+// before that thread starts. A player who sets it asks for the libraries' whole account, ALSA's too.
+Speaker::Speaker(std::filesystem::path dataFolder)
+    : dataFolder_(std::move(dataFolder)), quiet_(std::getenv("ALSOFT_LOGLEVEL") == nullptr) {
+    if (quiet_)
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
 
 // Every clip is streamed, so only the device needs to be made ready.
 void Speaker::prepare(const std::vector<engine::AudioClip>& /*clips*/) {
@@ -104,7 +129,7 @@ std::vector<Speaker::Order> Speaker::awaitOrders(const std::stop_token& stop) {
 
 // The engine's log belongs to the frame thread, so this one prints for itself.
 void Speaker::runUntilStopped(const std::stop_token& stop) {
-    Mixer mixer;
+    Mixer mixer(quiet_);
     if (!mixer.device.isOpen())
         fmt::print(stderr, "warning: there is no sound device, so the game is silent\n");
     while (!stop.stop_requested()) {

@@ -34,6 +34,7 @@ private:
     void runUntilStopped(const std::stop_token& stop);
 
     std::filesystem::path dataFolder_;
+    bool quiet_;
     std::mutex mutex_;
     std::condition_variable_any posted_;
     std::vector<Order> orders_;

@@ -1,5 +1,6 @@
 #include "platform/save/save_folder.h"
 
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "platform/read_file.h"
 
@@ -32,8 +33,9 @@ fs::path created(fs::path folder) {
 }
 
 /// The values are not judged here: the game mends a bad one alone, which costs less than going back to the backup.
+/// Nesting is, since the game cannot write back a document nested past its bound, even under a key it does not know.
 bool isSave(const std::string& text) {
-    return nlohmann::json::parse(text, nullptr, false).is_object();
+    return !engine::findTooDeep(text) && nlohmann::json::parse(text, nullptr, false).is_object();
 }
 
 void writeAndSync(const fs::path& path, std::string_view text) {

@@ -7,6 +7,10 @@
 #include "game/offers/sprint/activity_chongci_manager.h"
 #include "support/level_test.h"
 
+#include <array>
+#include <map>
+#include <set>
+
 namespace test {
 namespace {
 
@@ -192,6 +196,62 @@ TEST_F(Customers, EverySecondPaymentFillsThePiggyBankUntilItIsFinished) {
     GameBean::indexPiggy = static_cast<int>(GameData::mPiggyBankDic.size());
     recordPayment(10, 1);
     EXPECT_EQ(GameBean::lossPiggyGems, 2);
+}
+
+/// What a customer shows over a round of one clip, in the Moods scene that stands them side by side.
+struct Look {
+    std::set<std::string> eyes, mouths, marks;
+    /// Summed angles of the upper arms and forearms, averaged over the round.
+    std::array<float, 4> arms{};
+};
+
+using CustomerLooks = GameTest;
+
+TEST_F(CustomerLooks, MoodsAndWaysOfLeavingDifferInFaceAndGesture) {
+    const std::vector<std::string> clips{"stand_kaixin", "stand_fangsong", "stand_bugaoxing", "walk_bugaoxing",
+                                         "walk_fennu"};
+    bootScene("Moods");
+    const auto shown = [](const std::string& part) -> std::string {
+        const engine::Sprite sprite = find(part).require<engine::Image>().shownSprite();
+        return sprite ? sprite->name : "";
+    };
+    std::map<std::string, Look> looks;
+    constexpr int frames = 4 * 60;
+    for (int frame = 0; frame < frames; ++frame, step()) {
+        for (const std::string& clip : clips) {
+            Look& look = looks[clip];
+            const std::string at = "builder/" + clip + "/";
+            look.eyes.insert(shown(at + "eyes"));
+            look.mouths.insert(shown(at + "mouth"));
+            // The flush is left out: a change of colour alone is no sign.
+            for (const char* mark : {"vein", "sweat", "steamL", "huff", "heart", "storm"})
+                if (const std::string sprite = shown(at + mark); !sprite.empty())
+                    look.marks.insert(sprite);
+            const char* arms[] = {"armL", "armR", "foreL", "foreR"};
+            for (std::size_t i = 0; i < 4; ++i)
+                look.arms.at(i) += find(at + arms[i]).pose().angle / frames;
+        }
+    }
+
+    for (std::size_t a = 0; a < clips.size(); ++a)
+        for (std::size_t b = a + 1; b < clips.size(); ++b) {
+            const Look& one = looks[clips[a]];
+            const Look& other = looks[clips[b]];
+            float gesture = 0;
+            for (std::size_t i = 0; i < 4; ++i)
+                gesture += std::abs(one.arms.at(i) - other.arms.at(i));
+            EXPECT_TRUE(one.eyes != other.eyes || one.mouths != other.mouths) << clips[a] << " and " << clips[b];
+            EXPECT_GT(gesture, 40) << clips[a] << " and " << clips[b];
+        }
+    // The two ways of leaving angry: served but cross, and sent off by an empty patience bar.
+    const Look& cross = looks["walk_bugaoxing"];
+    const Look& furious = looks["walk_fennu"];
+    EXPECT_TRUE(std::ranges::none_of(cross.eyes, [&](const std::string& eyes) { return furious.eyes.contains(eyes); }));
+    EXPECT_NE(cross.mouths, furious.mouths);
+    EXPECT_FALSE(cross.marks.empty());
+    EXPECT_TRUE(
+        std::ranges::none_of(cross.marks, [&](const std::string& mark) { return furious.marks.contains(mark); }));
+    shot("customer-moods");
 }
 
 } // namespace

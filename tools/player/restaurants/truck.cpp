@@ -13,7 +13,7 @@ Recipes recipes() {
          .ahead = {{0}, {0}, {0}, {0}}},
         {.food = FoodType::wanzi,
          .item = plates(FoodType::wanzi, "boxTray", "boxes"),
-         .steps = {grilled("meatballTray", "meatballGrill"), topping("ketchupStand"), topping("broccoliTray")},
+         .steps = {grilled("chickenTray", "chickenGrill"), topping("ketchupStand"), topping("broccoliTray")},
          .ahead = {{0}, {0}, {0}, {0}}},
         {.food = FoodType::baomihua, .item = batch("popcornMachine", "rack"), .ahead = {{0}, {0}}},
         {.food = FoodType::kele, .item = selfFilling(FoodType::kele)},

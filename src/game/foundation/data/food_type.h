@@ -9,7 +9,7 @@ namespace game {
 /// Everything that is cooked, served or ordered. The guest files hold these numbers.
 enum class FoodType {
     sanmingzhi, ///< Bacon sandwich.
-    wanzi,      ///< Meatballs.
+    wanzi,      ///< Fried chicken. The name, "balls", is older than the dish.
     baomihua,   ///< Popcorn.
     kele,       ///< Soda.
     shop_plate, ///< Skewer plate.

@@ -14,6 +14,8 @@ namespace {
 
 const engine::Registered<GameData> registered{"GameData"};
 
+/// The town shows this many, and each has a level scene, tasks and days of the holiday events.
+constexpr std::size_t restaurantCount = 6;
 constexpr std::size_t boosterCount = 3;
 constexpr std::array wheelStakes{1, 5, 10};
 
@@ -48,7 +50,7 @@ GameData::ShopUpgradeList loadItems(int chapter, std::set<std::string>& usedKeys
 
 void loadRestaurants() {
     const TextTable restaurants = loadTable("restaurants");
-    restaurants.requireRows(1);
+    restaurants.requireRows(restaurantCount);
     std::set<std::string> usedKeys;
     for (int chapter = 0; chapter < static_cast<int>(restaurants.size()); ++chapter) {
         GameData::shopDataList.emplace_back(restaurants[chapter], loadTable(shopTableName(chapter, "waiters")));

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_depth.h"
 #include "game/foundation/data/text_table.h"
 
 namespace game {
@@ -11,12 +12,12 @@ namespace game {
 namespace {
 
 [[noreturn]] void failAt(std::string_view file, std::string_view json, std::size_t offset, std::string_view problem) {
-    const std::string_view before = json.substr(0, offset);
-    const std::size_t lineStart = before.rfind('\n') + 1;
-    throw TableError(file, std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1, problem);
+    throw TableError::at(file, json, offset, problem);
 }
 
 nlohmann::json parseArray(std::string_view file, std::string_view json) {
+    if (const auto tooDeep = engine::findTooDeep(json))
+        failAt(file, json, *tooDeep, engine::tooDeepProblem());
     try {
         nlohmann::json jars = nlohmann::json::parse(json);
         if (!jars.is_array() || jars.empty())

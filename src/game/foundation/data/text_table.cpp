@@ -13,6 +13,13 @@ namespace game {
 TableError::TableError(std::string_view file, std::size_t line, std::size_t column, std::string_view problem)
     : FatalError(fmt::format("{}:{}:{}: {}", file, line, column, problem)) {}
 
+TableError TableError::at(std::string_view file, std::string_view text, std::size_t offset, std::string_view problem) {
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lineStart = before.rfind('\n') + 1;
+    return {file, static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1, before.size() - lineStart + 1,
+            problem};
+}
+
 TableRow::TableRow(std::string file, std::size_t line, std::string_view text)
     : file_(std::move(file)), line_(line), cells_(engine::split(text, '\t')) {}
 
@@ -85,7 +92,11 @@ const TableRow& TextTable::operator[](std::size_t row) const {
 
 void TextTable::requireRows(std::size_t count) const {
     if (rows_.size() < count)
-        throw TableError(file_, endLine_, 1, fmt::format("the table has {} rows and needs {}", rows_.size(), count));
+        fail(fmt::format("the table has {} rows and needs {}", rows_.size(), count));
+}
+
+void TextTable::fail(std::string_view problem) const {
+    throw TableError(file_, endLine_, 1, problem);
 }
 
 } // namespace game

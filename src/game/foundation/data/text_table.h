@@ -14,6 +14,9 @@ namespace game {
 class TableError : public engine::FatalError {
 public:
     TableError(std::string_view file, std::size_t line, std::size_t column, std::string_view problem);
+
+    /// For a file that is not a table: the place of byte `offset` of its text, with the column counted in bytes.
+    static TableError at(std::string_view file, std::string_view text, std::size_t offset, std::string_view problem);
 };
 
 /// One line of a table. Columns are counted from 0; a cell that is missing or does not parse throws a TableError.
@@ -61,6 +64,8 @@ public:
 
     /// Throws a TableError when the table has fewer rows.
     void requireRows(std::size_t count) const;
+    /// Reports what the table as a whole lacks, at its end.
+    [[noreturn]] void fail(std::string_view problem) const;
 
 private:
     std::string file_;

@@ -1,7 +1,9 @@
 #include "game/foundation/player/saved_json.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/json_depth.h"
 #include "engine/services/prefs.h"
+#include "game/foundation/data/text_table.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -24,6 +26,21 @@ std::optional<DateTime> parseDateText(const std::string& text) {
     const auto time =
         DateTime::parse(fmt::format("{}-{}-{}T{}", part("YYYY"), part("MM"), part("DD"), part("hh:mm:ss")));
     return time && dateText(*time) == text ? time : std::nullopt;
+}
+
+/// The document of a text, discarded when there is none. A text that comes with the game must hold one: where it
+/// does not, reading it throws, naming the place.
+Json parseDocument(const std::string& name, const std::string& text, bool isBundled) {
+    const auto tooDeep = engine::findTooDeep(text);
+    if (!isBundled)
+        return tooDeep ? Json(Json::value_t::discarded) : Json::parse(text, nullptr, false);
+    if (tooDeep)
+        throw TableError::at(name, text, *tooDeep, engine::tooDeepProblem());
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        throw TableError::at(name, text, error.byte > 0 ? error.byte - 1 : 0, error.what());
+    }
 }
 
 } // namespace
@@ -51,7 +68,7 @@ SavedJson SavedJson::bundled(const std::string& name, const std::string& text) {
 
 SavedJson SavedJson::parse(const std::string& name, const std::string& text, bool isBundled) {
     const auto document = std::make_shared<Document>();
-    document->root = Json::parse(text, nullptr, false);
+    document->root = parseDocument(name, text, isBundled);
     document->isBundled = isBundled;
     SavedJson root(document, document->root.is_discarded() ? nullptr : &document->root, name);
     if (!root.isPresent() && !text.empty())

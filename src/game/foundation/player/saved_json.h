@@ -19,7 +19,7 @@ class SavedJson {
 public:
     /// The document under a preference key; absent when the key is missing, empty or unreadable.
     static SavedJson read(const std::string& key);
-    /// A document that comes with the game, in which a fault is an error: reading it throws.
+    /// A document that comes with the game, in which a fault is an error: reading it throws. `name` is its file.
     static SavedJson bundled(const std::string& name, const std::string& text);
     /// Stores a document, which reaches the disk with the next flush.
     static void write(const std::string& key, const nlohmann::ordered_json& document);

@@ -94,6 +94,15 @@ std::optional<TaskRule> findRule(const Goals& goals, const std::string& prefix, 
     return rule;
 }
 
+std::vector<std::string> keysOf(const Goals& goals, const std::string& prefix) {
+    std::vector<std::string> keys;
+    keys.reserve(goals.count);
+    for (int id = 0; id < goals.count; ++id) {
+        keys.push_back(prefix + std::to_string(id));
+    }
+    return keys;
+}
+
 } // namespace
 
 std::optional<TaskRule> chapterTaskRule(int chapter, std::string_view key) {
@@ -105,6 +114,17 @@ std::optional<TaskRule> chapterTaskRule(int chapter, std::string_view key) {
 
 std::optional<TaskRule> achievementRule(std::string_view key) {
     return findRule(achievementGoals, "task_", key);
+}
+
+std::vector<std::string> chapterTaskKeys(int chapter) {
+    if (chapter < 0 || std::cmp_greater_equal(chapter, restaurantGoals.size())) {
+        return {};
+    }
+    return keysOf(restaurantGoals.at(chapter), std::to_string(chapter) + "_");
+}
+
+std::vector<std::string> achievementKeys() {
+    return keysOf(achievementGoals, "task_");
 }
 
 } // namespace game

@@ -27,4 +27,9 @@ std::optional<TaskRule> chapterTaskRule(int chapter, std::string_view key);
 /// The rule of an achievement; none for any other key.
 std::optional<TaskRule> achievementRule(std::string_view key);
 
+/// The keys of restaurant `chapter`'s tasks, all of which the game may feed.
+std::vector<std::string> chapterTaskKeys(int chapter);
+/// The keys of the achievements, all of which the game may feed.
+std::vector<std::string> achievementKeys();
+
 } // namespace game

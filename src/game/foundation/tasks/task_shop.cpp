@@ -20,15 +20,23 @@ using Beans = TaskShop::Beans;
 constexpr const char* missionsKey = "taskShopBean";
 constexpr const char* achievementsKey = "taskAchievementBean";
 
-/// Reads a table of definitions and gives each a bean without progress.
+/// Reads a table of definitions, one for each of the `keys`, and gives each a bean without progress.
 template <class Definition>
-std::vector<Definition> loadDefinitions(std::string_view table, Beans& beans) {
+std::vector<Definition> loadDefinitions(std::string_view name, const std::vector<std::string>& keys, Beans& beans) {
+    const TextTable table = loadTable(name);
     std::vector<Definition> definitions;
-    for (const TableRow& row : loadTable(table)) {
+    for (const TableRow& row : table) {
         const Definition& definition = definitions.emplace_back(row);
+        if (std::ranges::find(keys, definition.key) == keys.end())
+            row.fail(0, "no goal of this table has the key " + definition.key);
         if (beans.contains(definition.key))
             row.fail(0, "the key " + definition.key + " is used twice");
         beans[definition.key] = {.needValue = definition.needValue};
+    }
+    // The game feeds every goal by its key, so one without a row would fail only when it is reached in play.
+    for (const std::string& key : keys) {
+        if (!beans.contains(key))
+            table.fail("there is no row for the goal " + key);
     }
     return definitions;
 }
@@ -123,14 +131,16 @@ void TaskShop::loadData() {
 
 void TaskShop::loadGameAchievement() {
     taskAchievementBeanList.clear();
-    taskAchievementData = loadDefinitions<TaskAchievementData>("achievements", taskAchievementBeanList);
+    taskAchievementData =
+        loadDefinitions<TaskAchievementData>("achievements", achievementKeys(), taskAchievementBeanList);
 }
 
 void TaskShop::loadTaskShopData() {
     taskShopMissionBeanList.clear();
     taskShopData.clear();
     for (const ShopBean& shop : GameBean::shopBeans)
-        taskShopData.push_back(loadDefinitions<TaskShopData>(shopTableName(shop.id, "tasks"), taskShopMissionBeanList));
+        taskShopData.push_back(loadDefinitions<TaskShopData>(shopTableName(shop.id, "tasks"), chapterTaskKeys(shop.id),
+                                                             taskShopMissionBeanList));
 }
 
 void TaskShop::loadTaskBean() {

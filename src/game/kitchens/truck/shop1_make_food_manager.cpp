@@ -30,7 +30,7 @@ void Shop1MakeFoodManager::describe(Schema& schema) {
     boxes_.describe(schema, {"data_wanziR", "group_wanziR", "pd_wanziBox", "lock_jipai_canwei", "sfx_box_appear"});
     plates_.describe(schema,
                      {"data_hanbaoR", "group_hanbaoR", "pb_hanbaoPanzi", "lock_mianbao_canwei", "sfx_bread_appear"});
-    meatballGrill_.describe(schema, {"data_wanziM", "group_wanziM", "pb_wanzi_sheng"});
+    chickenGrill_.describe(schema, {"data_wanziM", "group_wanziM", "pb_wanzi_sheng"});
     baconGrill_.describe(schema, {"data_peigenM", "group_peigenM", "pb_peigen_sheng"});
     schema.handler("creatWanziBox", this, &Shop1MakeFoodManager::creatWanziBox);
     schema.handler("createPeigenPanzi", this, &Shop1MakeFoodManager::createPeigenPanzi);
@@ -46,12 +46,12 @@ void Shop1MakeFoodManager::wake() {
 void Shop1MakeFoodManager::init() {
     showGuideCamera(true);
     lessons::truckKitchenOpened();
-    for (Area* area : {&boxes_, &meatballGrill_, &plates_, &baconGrill_})
+    for (Area* area : {&boxes_, &chickenGrill_, &plates_, &baconGrill_})
         area->layOut();
 }
 
 void Shop1MakeFoodManager::creatWanziBox() {
-    advanceLesson({32}, LessonTarget::meatballBox, boxes_.spawn());
+    advanceLesson({32}, LessonTarget::chickenBox, boxes_.spawn());
 }
 
 void Shop1MakeFoodManager::createPeigenPanzi() {
@@ -59,7 +59,7 @@ void Shop1MakeFoodManager::createPeigenPanzi() {
 }
 
 void Shop1MakeFoodManager::createKaoWanzi() {
-    advanceLesson({33}, LessonTarget::meatballs, spawnOnGrill(meatballGrill_));
+    advanceLesson({33}, LessonTarget::chicken, spawnOnGrill(chickenGrill_));
 }
 
 void Shop1MakeFoodManager::createKaoPeigen() {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The food truck's kitchen: bread plates and meatball boxes, and a grill for the meat of each.
+/// The food truck's kitchen: bread plates and chicken boxes, and a grill for the meat of each.
 class Shop1MakeFoodManager : public KitchenManager {
 public:
     static inline Handle<Shop1MakeFoodManager> instance;
@@ -16,7 +16,7 @@ private:
     void wake() override;
     void init() override;
 
-    // "Wanzi" are meatballs, "peigen" is bacon, a "panzi" is a plate and "kao" is to grill.
+    // "Wanzi" (balls) is the fried chicken, "peigen" is bacon, a "panzi" is a plate and "kao" is to grill.
     void creatWanziBox();
     void createPeigenPanzi();
     void createKaoWanzi();
@@ -24,7 +24,7 @@ private:
 
     Area boxes_{Area::Locks::onEveryPlace};
     Area plates_;
-    Area meatballGrill_;
+    Area chickenGrill_;
     Area baconGrill_;
 };
 

@@ -21,7 +21,7 @@ constexpr float retryInterval = 0.2F;
 constexpr std::size_t lessonSeat = 1;
 constexpr int firstCookingStep = 5;
 constexpr float firstLessonDelay = 1;
-constexpr int meatballLessonStep = 31;
+constexpr int chickenLessonStep = 31;
 
 std::size_t drawFrom(const std::vector<std::size_t>& choices) {
     return choices.at(static_cast<std::size_t>(Random::range(0, static_cast<int>(choices.size()))));
@@ -114,8 +114,8 @@ std::optional<std::size_t> GuestManager::chooseSeat(const std::vector<std::size_
     if (lessons::running())
         return lessons::holds(LessonRule::wantsGuest) && isFree(lessonSeat) ? std::optional{lessonSeat} : std::nullopt;
 
-    // The meatball lesson is about to begin, and will look for this customer at its own seat.
-    if (lessons::step(Lesson::truck) == meatballLessonStep && !std::exchange(isFristPeople, true) && isFree(lessonSeat))
+    // The chicken lesson is about to begin, and will look for this customer at its own seat.
+    if (lessons::step(Lesson::truck) == chickenLessonStep && !std::exchange(isFristPeople, true) && isFree(lessonSeat))
         return lessonSeat;
     return drawFrom(free);
 }

@@ -65,7 +65,7 @@ private:
     /// The customers created so far.
     int guestIndex = 0;
     bool isDone = false;
-    /// The customer of the meatball lesson has been given the lesson's seat.
+    /// The customer of the chicken lesson has been given the lesson's seat.
     bool isFristPeople = false;
 };
 

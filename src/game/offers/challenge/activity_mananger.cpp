@@ -92,8 +92,7 @@ RewardList readRewards(const TableRow& row) {
 void ActivityMananger::start() {
     instance = this;
     loadAwardeData();
-    if (!loadActivityData())
-        return;
+    loadActivityData();
     readProgress();
     isOpenActivity = EventState::open;
     setActivityDate();
@@ -113,23 +112,23 @@ void ActivityMananger::loadAwardeData() {
         dayRewards.push_back(readRewards(row));
 }
 
-bool ActivityMananger::loadActivityData() {
+void ActivityMananger::loadActivityData() {
     const TextTable levels = loadTable("Activity/levels");
     levels.requireRows(levelCount);
     levelData = LevelData(levels);
     for (int row = 0; row < levelData.getLevelMax(); ++row)
         GuestData{loadGuestTable(fmt::format("Activity/guest_{}_{}", row / levelsPerDay, row % levelsPerDay))};
 
+    // Each level is played on a record of its own, so a missing one would end the game when its day comes.
     const std::string setUps = loadDataText(setUpsFile);
-    if (setUps.empty()) {
-        Log::error("ta_activityGameBean.text为Null!!!");
-        return false;
-    }
-    for (const SavedJson& record : SavedJson::bundled(setUpsFile, setUps).elements(levelCount)) {
+    for (const SavedJson& record : SavedJson::bundled(dataPath(setUpsFile), setUps).elements(levelCount)) {
         const int restaurant = static_cast<int>(activity_shopBean.size()) / levelsPerDay;
         activity_shopBean.push_back(readShopBean(record.object(), restaurant));
     }
-    return true;
+    if (activity_shopBean.size() != levelCount)
+        throw TableError::at(
+            dataPath(setUpsFile), setUps, setUps.size(),
+            fmt::format("the file holds {} set-ups and needs {}", activity_shopBean.size(), levelCount));
 }
 
 std::string ActivityMananger::ruleText(int rule) {

@@ -115,8 +115,8 @@ private:
 
     // The tables, the save and the calendar: activity_mananger.cpp
     static void loadAwardeData();
-    /// False when there are no prepared restaurants.
-    static bool loadActivityData();
+    /// Throws a TableError when a level lacks its guests or its prepared restaurant.
+    static void loadActivityData();
     static void initProgress();
     engine::Routine cutActivityTime();
     void endDay();

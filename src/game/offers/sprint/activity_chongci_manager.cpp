@@ -42,11 +42,8 @@ void ActivityChongciManager::wake() {
 }
 
 void ActivityChongciManager::loadData() const {
+    // Each day of the event reads its own goal, so the table is whole or the game does not start.
     const TextTable table = loadTable(ta_chongci);
-    if (table.size() == 0) {
-        Log::error("ta_chongci.text为Null!!!");
-        return;
-    }
     table.requireRows(dayCount);
     chongciData.clear();
     for (const TableRow& row : table)
@@ -61,7 +58,7 @@ void ActivityChongciManager::start() {
 
 void ActivityChongciManager::readBean() {
     sprintGroup().read();
-    isOpenChongci = chongciData.empty() ? EventState::closed : EventState::open;
+    isOpenChongci = EventState::open;
     setChongciDate();
 }
 

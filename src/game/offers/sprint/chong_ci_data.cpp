@@ -30,7 +30,11 @@ RewardList readBox(const TableRow& row, std::size_t column) {
 
 ChongCiData ChongCiData::fromRow(const TableRow& row) {
     ChongCiData goal;
-    goal.type = static_cast<SprintGoal>(row.integer(typeColumn));
+    const int type = row.integer(typeColumn);
+    // A goal of no known kind would never move, and its day could not be won.
+    if (type < 0 || type > static_cast<int>(SprintGoal::seconds))
+        row.fail(typeColumn, "no goal has this kind");
+    goal.type = static_cast<SprintGoal>(type);
     const std::vector<int> targets = row.integers(targetsColumn);
     if (targets.size() != boxCount || targets.back() <= 0)
         row.fail(targetsColumn, "a goal has three thresholds, the last above 0");

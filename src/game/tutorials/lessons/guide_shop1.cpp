@@ -70,7 +70,7 @@ private:
     Handle<Object> guide_drinkM;    // the drink machine
     Handle<Object> trans_hezi;      // the boxes
     Handle<Object> trans_mianbao;   // the bread
-    Handle<Object> trans_kaojipai;  // the raw meatballs
+    Handle<Object> trans_kaojipai;  // the raw chicken
     Handle<Object> trans_peigenluo; // the raw bacon
     Handle<Object> trans_shala;     // the salad
     Handle<Object> trans_fanqie;    // the ketchup
@@ -145,11 +145,11 @@ LessonSection GuideShop1::secondFood() const {
         {.number = 31, .await = skip, .holds = {LessonRule::wantsGuest}},
         {.number = 32, .await = tap, .holds = {LessonRule::wantsGuest}, .text = 11, .target = trans_hezi, .bubble = besideCustomer, .saves = Saves::onLeaving},
         {.number = 33, .await = tap, .holds = {LessonRule::wantsGuest}, .target = trans_kaojipai, .saves = Saves::onLeaving},
-        {.number = 34, .await = waiting, .holds = {LessonRule::wantsGuest}, .text = 12, .target = meatballs, .deafFor = LessonStep::throughout,
+        {.number = 34, .await = waiting, .holds = {LessonRule::wantsGuest}, .text = 12, .target = chicken, .deafFor = LessonStep::throughout,
          .saves = Saves::onLeaving},
-        {.number = 35, .await = pickUp, .target = meatballs, .to = meatballBox, .saves = Saves::onLeaving},
+        {.number = 35, .await = pickUp, .target = chicken, .to = chickenBox, .saves = Saves::onLeaving},
         {.number = 36, .await = drop, .saves = Saves::onLeaving},
-        {.number = 37, .await = pickUp, .target = meatballBox, .to = orderBubble, .saves = Saves::onLeaving},
+        {.number = 37, .await = pickUp, .target = chickenBox, .to = orderBubble, .saves = Saves::onLeaving},
         {.number = 38, .await = serve},
     }};
 }

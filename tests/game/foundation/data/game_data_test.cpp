@@ -50,27 +50,35 @@ TEST_F(GameTables, TheGuestFileIsTheLevelsOwnOrTheChallenges) {
 TEST(BrokenTable, EndsTheStartWithItsPlaceAndWritesNoSave) {
     struct Fault {
         std::string table;
-        /// Null for a file that is missing.
-        const char* text;
+        /// What writes the broken table, from the real one in $real; null for a file that is missing.
+        const char* command;
         std::string place;
     };
     // The tables are read before the save, the tasks and the challenge after it has been read and stamped.
     const Fault faults[] = {
-        {"playerLevels.tsv", "header\\n1\\tlots", "playerLevels.tsv:2:2"},
-        {"achievements.tsv", "header\\n1\\tlots", "achievements.tsv:2:2"},
-        {"Shop_3/guest_2_39.tsv", "header\\n", "guest_2_39.tsv:2:1"},
+        {"playerLevels.tsv", "printf 'header\\n1\\tlots'", "playerLevels.tsv:2:2"},
+        {"achievements.tsv", "printf 'header\\n1\\tlots'", "achievements.tsv:2:2"},
+        {"Shop_3/guest_2_39.tsv", "printf 'header\\n'", "guest_2_39.tsv:2:1"},
         {"Shop_6/guest_5_7.tsv", nullptr, "guest_5_7.tsv:1:1"},
-        {"Activity/guest_4_1.tsv", "header\\n0\\t2\\t1\\t99\\t-1\\t-1\\t0", "guest_4_1.tsv:2:4"},
+        {"Activity/guest_4_1.tsv", "printf 'header\\n0\\t2\\t1\\t99\\t-1\\t-1\\t0'", "guest_4_1.tsv:2:4"},
+        // Tables that start up empty and would fail only once play reads them.
+        {"Shop_1/tasks.tsv", "printf 'header\\n'", "Shop_1/tasks.tsv:2:1"},
+        {"achievements.tsv", "printf ''", "achievements.tsv:1:1"},
+        {"sprint.tsv", "printf 'header\\n'", "sprint.tsv:2:1"},
+        {"Activity/setUps.json", "printf ''", "setUps.json:1:1"},
+        {"Activity/setUps.json", "printf '[{},\\n{}]'", "setUps.json:2:4"},
+        {"restaurants.tsv", "head -n 3 \"$real\"", "restaurants.tsv:4:1"},
     };
-    for (const auto& [table, text, place] : faults) {
+    for (const auto& [table, command, place] : faults) {
         SCOPED_TRACE(table);
         // A copy of the game whose data files are links to the real ones, but for the broken table.
         const test::TempFolder copy;
         const test::Outcome outcome = test::runProgram(
             fmt::format("(mkdir '{0}/bin' && cp marmaloo-drive '{0}/bin' && cp -rs \"$PWD/../data\" '{0}' && "
-                        "cd '{0}' && rm data/data/{1} && {2} bin/marmaloo-drive --save-dir save)",
+                        "cd '{0}' && real=$(readlink data/data/{1}) && rm data/data/{1} && {2} "
+                        "bin/marmaloo-drive --save-dir save)",
                         copy.path().string(), table,
-                        text ? fmt::format("printf '{}' > data/data/{} &&", text, table) : std::string()),
+                        command ? fmt::format("{} > data/data/{} &&", command, table) : std::string()),
             "wait 1\n");
         EXPECT_NE(outcome.exitCode, 0);
         EXPECT_THAT(outcome.err, HasSubstr(place));

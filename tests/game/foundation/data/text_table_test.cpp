@@ -6,6 +6,7 @@
 #include "game/foundation/data/level_data.h"
 #include "game/foundation/data/piggy_bank.h"
 #include "game/foundation/data/shop_upgrade_data.h"
+#include "game/offers/sprint/chong_ci_data.h"
 
 namespace game {
 namespace {
@@ -42,6 +43,8 @@ TEST(TextTable, ReportsFaultsWithFileLineAndColumn) {
     EXPECT_THAT([&] { parseJars("j", "[\n" + jar + ",\n " + jar + "]"); }, at("j:3:2: "));
     EXPECT_THAT([&] { parseJars("j", "[\n{\"id\": 1}]"); }, at("j:2:1: "));
     EXPECT_THAT([&] { parseJars("j", "[\n  oops]"); }, at("j:2:3: "));
+    EXPECT_THAT([&] { parseJars("j", "[\n " + std::string(200'000, '[')); }, at("j:2:33: "));
+    EXPECT_THAT([&] { ChongCiData::fromRow(table("0\t9\t1,2,3\t0,1\t0,1\t0,1\tcn\ten")[0]); }, at("t.tsv:3:2: "));
 }
 
 TEST(GuestData, ReadsOneToThreeFoodsWithTheirSteps) {

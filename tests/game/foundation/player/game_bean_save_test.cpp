@@ -5,6 +5,8 @@
 #include "game/offers/holiday/activity_sign_manager.h"
 #include "support/state_test.h"
 
+#include <fstream>
+
 namespace game {
 namespace {
 
@@ -213,6 +215,27 @@ TEST_F(SaveTest, DamageIsReportedOnceAndNotAtEveryStart) {
 
     EXPECT_TRUE(keptDamagedCopy(1));
     EXPECT_FALSE(keptDamagedCopy(2));
+}
+
+TEST_F(SaveTest, ASaveNestedTooDeepIsSetAsideAndTheBackupPlayed) {
+    set("isShowGuide", "false");
+    preset("playerGolds", 4321);
+    std::filesystem::rename(options.saveDir / "prefs.json", options.saveDir / "prefs.json.bak");
+    // Under a key that the game does not know, which it would keep and write back.
+    const std::string tooDeep =
+        R"({"playerGolds":5,"notOurs":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    std::ofstream(options.saveDir / "prefs.json") << tooDeep;
+    earlierRun([&] {
+        boot();
+        EXPECT_EQ(GameBean::playerGolds, 4321);
+    });
+    boot();
+    EXPECT_EQ(GameBean::playerGolds, 4321);
+    close();
+
+    EXPECT_TRUE(platform::readFile(options.saveDir / "prefs.json.damaged-1") == tooDeep);
+    EXPECT_FALSE(keptDamagedCopy(2));
+    EXPECT_FALSE(saveFile().contains("notOurs"));
 }
 
 TEST_F(SaveTest, AFaultInABundledRecordIsAnErrorAndNotTheSavesDamage) {

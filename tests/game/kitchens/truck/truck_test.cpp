@@ -50,14 +50,14 @@ TEST_F(Truck, OpensPlacesAndLocksByUpgradeAndProgress) {
     EXPECT_EQ(countShown("plates/lock"), 1);
     EXPECT_TRUE(isShown("plates/lock3"));
     EXPECT_EQ(countShown("boxes/place") + countShown("boxes/lock"), 0);
-    for (const char* locked : {"meatballTray/open", "saladTray/helping", "bottle", "popcornMachine"})
+    for (const char* locked : {"chickenTray/open", "saladTray/helping", "bottle", "popcornMachine"})
         EXPECT_FALSE(isShown(locked)) << locked;
     EXPECT_TRUE(isShown("noKetchup"));
 
     openKitchen(14, {{"0_8", 1}, {"0_6", 2}});
     EXPECT_EQ(countShown("boxes/place"), 2);
     EXPECT_EQ(countShown("boxes/lock"), 2);
-    EXPECT_EQ(countShown("meatballGrill/place"), 3);
+    EXPECT_EQ(countShown("chickenGrill/place"), 3);
     EXPECT_TRUE(canReach(find("bottle")));
     EXPECT_FALSE(isShown("noKetchup"));
     EXPECT_FALSE(isShown("broccoliTray/helping"));
@@ -99,14 +99,14 @@ TEST_F(Truck, AToppingNeedsItsOwnDishWithTheBaseOnIt) {
     drag(cook("baconTray", "baconGrill/place0").object(), box.object());
     EXPECT_THAT(box.stepState, ElementsAre(false, false, false));
 
-    drag(cook("meatballTray", "meatballGrill/place0").object(), box.object());
+    drag(cook("chickenTray", "chickenGrill/place0").object(), box.object());
     addTopping("saladTray/helping", box);
     hold(find("bottle"), box.object());
     EXPECT_FLOAT_EQ(box.object().scale().x, 1.2F);
     release();
     addTopping("bottle", box);
     EXPECT_THAT(box.stepState, ElementsAre(true, true, false));
-    EXPECT_TRUE(isShown("meatballBox/ketchup"));
+    EXPECT_TRUE(isShown("chickenBox/ketchup"));
     EXPECT_EQ(timesPlayed("sauce"), 1);
 }
 
@@ -151,9 +151,9 @@ TEST_F(Truck, TheFirstBurnLosesAChallengeThatForbidsIt) {
 TEST_F(Truck, NothingBurnsWithTheNoBurnBooster) {
     openKitchen();
     PropManager::selectPropList.at(static_cast<std::size_t>(Booster::noBurn)) = true;
-    const FoodItemControl& meatballs = cook("meatballTray", "meatballGrill/place0");
+    const FoodItemControl& chicken = cook("chickenTray", "chickenGrill/place0");
     wait(20);
-    EXPECT_EQ(meatballs.getFoodState(), CookState::cooked);
+    EXPECT_EQ(chicken.getFoodState(), CookState::cooked);
 }
 
 TEST_F(Truck, TheBinTakesHalfThePrice) {
@@ -279,7 +279,7 @@ TEST_F(Truck, APlayerWhoDoesNothingLoses) {
 TEST_F(Truck, TheTestPlayerClearsUpAfterItselfAndWins) {
     startLevel(lateLevel, allAt(2));
     for (int taps = 0; taps < 4; ++taps)
-        for (const char* tray : {"baconTray", "meatballTray"})
+        for (const char* tray : {"baconTray", "chickenTray"})
             tap(tray);
     wait(17);
     autoplay(20);

@@ -15,6 +15,30 @@ void offerNewbiePack(TimeSpan left) {
     GameBean::xinshouLibaoTime = DateTime::now() + left;
 }
 
+TEST_F(SideButtons, EachIsCaptionedWithTheTitleOfWhatItOpens) {
+    struct Case {
+        const char* button;
+        const char* panel;
+    };
+    const auto lowered = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return text;
+    };
+    boot();
+    for (const char* language : {"chinese", "english"}) {
+        open("LobbyControl.showSetting");
+        tap(fmt::format("settingsPanel/{}", language));
+        back();
+        for (const Case& each : {Case{"achievements", "achievementPanel"}, Case{"piggy", "piggyBank"}}) {
+            const std::string caption = textOf(fmt::format("{}/caption", each.button));
+            tap(each.button);
+            EXPECT_EQ(lowered(textOf(fmt::format("{}/ribbon/title", each.panel))), lowered(caption)) << language;
+            tap(fmt::format("{}/close", each.panel));
+            wait(0.5);
+        }
+    }
+}
+
 TEST_F(SideButtons, ANewbiePackThatEndedWhileAwayIsClosedQuietly) {
     boot();
     offerNewbiePack(TimeSpan::fromMinutes(-1));

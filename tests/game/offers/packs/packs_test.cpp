@@ -32,6 +32,22 @@ TEST_F(SuperValuePack, TheSpendingPicksTheTierAndTakingItEndsThePack) {
     EXPECT_TRUE(isLobbyFree());
 }
 
+TEST_F(SuperValuePack, ItsPricesAreInThePlayersLanguage) {
+    enterLobby();
+    offerFor(TimeSpan::fromMinutes(640));
+    GameBean::totalPrice = 31;
+    for (const auto& [language, price, former] : {std::tuple{"chinese", "￥20", "￥68"}, {"english", "¥20", "¥68"}}) {
+        open("LobbyControl.showSetting");
+        tap(fmt::format("settingsPanel/{}", language));
+        back();
+        open("LobbyControl.onClick_showChaozhiLibao");
+        EXPECT_EQ(textOf("superValuePack/b_buy"), price);
+        EXPECT_EQ(textOf("superValuePack/former"), former);
+        shot(fmt::format("value-pack-{}", language));
+        back();
+    }
+}
+
 TEST_F(SuperValuePack, ItCannotBeTakenOnceItsTimeIsOver) {
     enterLobby();
     offerFor(TimeSpan::fromSeconds(3));
