@@ -47,15 +47,15 @@ public:
     void describe(Schema& schema) override {
         schema.field("t_time", t_time);
         if (const auto pack = schema.take("pack", true))
-            end = pack->choice({"newbie", "sale"}) == 0 ? &GameBean::xinshouLibaoTime : &GameBean::tehuiLibaoTime;
+            timer = pack->choice({"newbie", "sale"}) == 0 ? &GameBean::newbiePackTimer : &GameBean::saleTimer;
     }
 
 private:
     void onShow() override { update(); }
-    void update() override { t_time->setText(hoursMinutesSeconds(*end - DateTime::now())); }
+    void update() override { t_time->setText(hoursMinutesSeconds(timer().left())); }
 
     Handle<Label> t_time;
-    const DateTime* end = nullptr;
+    SavedTimer (*timer)() = nullptr;
 };
 
 const Registered<MarketPurse> registeredPurse{"MarketPurse"};
