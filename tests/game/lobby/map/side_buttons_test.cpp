@@ -51,9 +51,9 @@ TEST_F(SideButtons, ANewbiePackThatEndedWhileAwayIsClosedQuietly) {
 
 TEST_F(SideButtons, TheNewbieCountdownResumesAndEndsThePackOnce) {
     boot();
-    offerNewbiePack(TimeSpan::fromHours(125) + TimeSpan::fromSeconds(180.5));
+    offerNewbiePack(TimeSpan::fromHours(29) + TimeSpan::fromSeconds(180.5));
     reloadLobby();
-    EXPECT_EQ(textOf("offers/newbiePack/time"), "125:03:00");
+    EXPECT_EQ(textOf("offers/newbiePack/time"), "29:03:00");
 
     LobbyControl::instance->object().hide();
     offerNewbiePack(TimeSpan::fromSeconds(2.5));

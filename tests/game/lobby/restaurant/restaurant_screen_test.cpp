@@ -152,6 +152,23 @@ TEST_F(RestaurantScreen, AfterALevelTheUpgradePagesTakeTurnsUnlessAnOfferIsUp) {
     EXPECT_EQ(GameBean::showXinshouLibaoState, PackState::over);
 }
 
+TEST_F(RestaurantScreen, TheNewbiePackCountsDownAsOneOnTheScreenAndInItsPanel) {
+    bootHavingWon(3);
+    ShopInforControl::isShowXinshou = true;
+    GameBean::showXinshouLibaoState = PackState::onOffer;
+    GameBean::xinshouLibaoTime = DateTime::now() + TimeSpan::fromHours(1);
+    enterTruck();
+    // Whatever part of a second the time ends on, once the screen's countdown has caught up with it.
+    for (const double part : {0.25, 0.5, 0.75}) {
+        GameBean::xinshouLibaoTime = DateTime::now() + TimeSpan::fromSeconds(3600 + part);
+        wait(1.1);
+        for (int quarter = 0; quarter < 8; ++quarter) {
+            EXPECT_EQ(textOf("restaurant/newbiePack/time"), textOf("newbiePack/countdown/time")) << part;
+            wait(0.25);
+        }
+    }
+}
+
 TEST_F(RestaurantScreen, ALevelUpFromInsideALevelIsShownAndPaidOnce) {
     bootHavingWon(1);
     GameBean::playerLv = 1;
