@@ -26,9 +26,10 @@ void RewardTip::wake() {
 void RewardTip::showAwardeTips(Vec2 position) {
     showing.kill();
     object().setPosition(position);
+    // Shown first, so that the tip has woken and knows where its bubble was placed.
+    object().show();
     keepInside();
     object().setScale(0);
-    object().show();
     showing = Tween::sequence(*this)
                   .append(Tween::scale(object(), 1, scaleSeconds).ease(Ease::outBack))
                   .wait(heldSeconds)
