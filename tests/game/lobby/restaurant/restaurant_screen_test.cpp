@@ -2,6 +2,7 @@
 #include "game/level/boosters/prop_manager.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/restaurant_test.h"
+#include "support/seen_objects.h"
 
 namespace test {
 namespace {
@@ -38,6 +39,32 @@ TEST_F(RestaurantScreen, TheListAndTheTabsFollowTheLevelsWon) {
         EXPECT_EQ(isUsable("kitchenTab"), each.hasKitchen);
         EXPECT_EQ(isUsable("decorTab"), each.hasOthers);
         EXPECT_EQ(isUsable("taskTab"), each.hasOthers);
+    }
+}
+
+TEST_F(RestaurantScreen, EachTabsShareStandsClearOfItsBar) {
+    bootHavingWon(10);
+    // Two thirds of the decorations' levels, where the end of the fill met the middle of the bar.
+    const std::array levels{3, 3, 3, 1, 0};
+    std::size_t next = 0;
+    for (const ShopUpgradeData& item : GameData::itemsOf(0))
+        if (item.type == ItemKind::decoration)
+            truck().shopUpgradeList_lv.at(item.key) = levels.at(next++);
+    enterTruck();
+    EXPECT_EQ(textOf("decorTab/percent"), "66%");
+
+    for (const char* tab : {"taskTab", "kitchenTab", "decorTab"}) {
+        std::vector<Seen> share;
+        std::vector<Seen> bar;
+        for (const Seen& part : drawnUnder(seenObjects(), tab)) {
+            if (part.isUnder("percent"))
+                share.push_back(part);
+            else if (part.isUnder("bar"))
+                bar.push_back(part);
+        }
+        ASSERT_EQ(share.size(), 1U) << tab;
+        for (const Seen& piece : bar)
+            EXPECT_FALSE(overlap(share.front().box, piece.box)) << piece.path << " runs through the share";
     }
 }
 
