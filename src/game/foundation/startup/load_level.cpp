@@ -14,6 +14,10 @@ bool LoadLevel::isLoaded(SceneName scene) {
     return Scenes::isLoaded(nameOf(scene));
 }
 
+bool LoadLevel::isMoving() {
+    return !Scenes::isSettled() || isLoaded(SceneName::LoadingHUD);
+}
+
 std::string LoadLevel::levelSceneOf(int chapter) {
     return nameOf(SceneName::Game) + std::to_string(chapter + 1);
 }

@@ -46,6 +46,8 @@ public:
     /// Opens the selected restaurant's screen behind the clouds.
     void showCloud();
     void outCloud();
+    /// From the clouds' coming until they have parted.
+    bool isCloudShown() const { return p_cloud->object().shown(); }
 
     Handle<Object> p_pingjia;
     Handle<Object> p_sign;
@@ -55,6 +57,8 @@ private:
     void start() override;
     void onDestroy() override;
 
+    /// The panels that open after a wait belong to the town: not to a level, nor to the way to any scene.
+    static bool isInLevelOrMoving();
     Routine logicLevelUp();
     void postponeRating(int fewestLevels, int mostLevels);
     void getRateAwarde();

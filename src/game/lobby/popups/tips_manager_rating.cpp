@@ -66,7 +66,9 @@ void TipsManager::getRateAwarde() {
 
 Routine TipsManager::getAwarde() {
     co_await seconds(rewardDelay);
-    GetResControl::instance->setDate(RewardList(1, ratingReward));
+    // The gems are paid already, and the screens of a level on its way read the purse as they start.
+    if (!isInLevelOrMoving())
+        GetResControl::instance->setDate(RewardList(1, ratingReward));
 }
 
 } // namespace game
