@@ -18,6 +18,10 @@ bool LoadLevel::isMoving() {
     return !Scenes::isSettled() || isLoaded(SceneName::LoadingHUD);
 }
 
+bool LoadLevel::isLevelUpOrLoading() {
+    return isLoaded(SceneName::GameHUD) || (isMoving() && addSceneName == nameOf(SceneName::GameHUD));
+}
+
 std::string LoadLevel::levelSceneOf(int chapter) {
     return nameOf(SceneName::Game) + std::to_string(chapter + 1);
 }

@@ -59,10 +59,6 @@ void TipsManager::create_t_deductGold(int num, Vec2 position) {
     penalty.setData(num);
 }
 
-bool TipsManager::isInLevelOrMoving() {
-    return LoadLevel::isMoving() || LoadLevel::isLoaded(LoadLevel::SceneName::GameHUD);
-}
-
 void TipsManager::showLevelUp() {
     startRoutine(logicLevelUp());
 }
@@ -70,7 +66,7 @@ void TipsManager::showLevelUp() {
 Routine TipsManager::logicLevelUp() {
     co_await seconds(levelUpDelay);
     // A level started meanwhile leaves the panel to the restaurant screen after it, as a level-up in a level does.
-    if (isInLevelOrMoving()) {
+    if (LoadLevel::isLevelUpOrLoading()) {
         GameBean::isGameHUDLvUp = true;
         co_return;
     }

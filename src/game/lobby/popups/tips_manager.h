@@ -57,8 +57,6 @@ private:
     void start() override;
     void onDestroy() override;
 
-    /// The panels that open after a wait belong to the town: not to a level, nor to the way to any scene.
-    static bool isInLevelOrMoving();
     Routine logicLevelUp();
     void postponeRating(int fewestLevels, int mostLevels);
     void getRateAwarde();
