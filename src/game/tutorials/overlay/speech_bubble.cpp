@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace game {
 namespace {
@@ -15,8 +16,6 @@ constexpr Vec2 gap{12, 12};
 /// Places are tried this far apart, up to this many times to each side.
 constexpr float searchStep = 20;
 constexpr int searchReach = 50;
-/// Little enough that the bubble does not cross the screen for a corner of a lesser area.
-constexpr float lesserWeight = 0.03F;
 
 /// How much of the areas the part hides; without end if it is not wholly on the screen.
 float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
@@ -27,6 +26,28 @@ float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
         if (const Rect common = part.intersection(area); !common.empty())
             covered += common.size().x * common.size().y;
     return covered;
+}
+
+struct Place {
+    Vec2 centre;
+    float covered = std::numeric_limits<float>::infinity();
+    float distance = std::numeric_limits<float>::infinity();
+};
+
+/// The place nearest to `preferred` at which the parts, given around the bubble's centre, cover the least of the areas.
+Place nearestFreePlace(const std::vector<Rect>& parts, Vec2 preferred, const std::vector<Rect>& areas) {
+    Place best;
+    for (int row = -searchReach; row <= searchReach; ++row) {
+        for (int column = -searchReach; column <= searchReach; ++column) {
+            const Vec2 shift = Vec2{static_cast<float>(column), static_cast<float>(row)} * searchStep;
+            Place place{preferred + shift, 0, shift.length()};
+            for (const Rect& part : parts)
+                place.covered += coveredBy({part.min + place.centre - gap, part.max + place.centre + gap}, areas);
+            if (std::tie(place.covered, place.distance) < std::tie(best.covered, best.distance))
+                best = place;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -47,8 +68,8 @@ void SpeechBubble::say(const std::string& text, bool withPellora, bool asksForTa
     fitText();
     object().show();
     arrow->hide();
-    tail->setActive(withPellora);
-    portrait->setActive(withPellora);
+    withPellora_ = withPellora;
+    showPellora(withPellora);
     i_pic->play("talk");
     typing_ = startRoutine(talkStrAction());
 }
@@ -84,25 +105,29 @@ std::vector<Rect> SpeechBubble::parts() const {
     return parts;
 }
 
-void SpeechBubble::keepClearOf(const std::vector<Rect>& areas, const std::vector<Rect>& lesserAreas) {
-    const std::vector<Rect> own = parts();
-    Vec2 best;
-    float leastCost = std::numeric_limits<float>::max();
-    for (int row = -searchReach; row <= searchReach; ++row) {
-        for (int column = -searchReach; column <= searchReach; ++column) {
-            const Vec2 shift = Vec2{static_cast<float>(column), static_cast<float>(row)} * searchStep;
-            float cost = shift.length();
-            for (const Rect& part : own) {
-                const Rect placed{part.min + preferred_ + shift - gap, part.max + preferred_ + shift + gap};
-                cost += coveredBy(placed, areas) + lesserWeight * coveredBy(placed, lesserAreas);
-            }
-            if (cost < leastCost) {
-                best = shift;
-                leastCost = cost;
-            }
+std::vector<Rect> SpeechBubble::areas() const {
+    std::vector<Rect> areas{object().worldTransform().bounds(object().rect())};
+    if (portrait->active())
+        areas.push_back(portrait->worldTransform().bounds(portrait->rect()));
+    return areas;
+}
+
+void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
+    showPellora(withPellora_);
+    Place place = nearestFreePlace(parts(), preferred_, areas);
+    // Where there is no room for Pellora, she steps aside rather than hide what the player needs.
+    if (place.covered > 0 && portrait->active()) {
+        if (const Place alone = nearestFreePlace({object().rect()}, preferred_, areas); alone.covered == 0) {
+            showPellora(false);
+            place = alone;
         }
     }
-    object().setPosition(preferred_ + best);
+    object().setPosition(place.centre);
+}
+
+void SpeechBubble::showPellora(bool shown) {
+    tail->setActive(shown);
+    portrait->setActive(shown);
 }
 
 } // namespace game
