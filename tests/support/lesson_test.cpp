@@ -177,6 +177,10 @@ void LessonTest::inspect() {
     }
     const Label& words = *overlay.bubble().object().getAll<Label>().at(0);
     EXPECT_EQ(words.fittedFontSize(), words.fontSize());
+    const Rect bubble = boundsOf(overlay.bubble().object());
+    const Rect wordsArea = boundsOf(words.object());
+    EXPECT_GT(wordsArea.size().x, 0);
+    EXPECT_EQ(wordsArea.intersection(bubble), wordsArea) << "the words stick out of the bubble";
 }
 
 void LessonTest::photograph() {

@@ -1,6 +1,7 @@
 #include "game/tutorials/overlay/speech_bubble.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <tuple>
 
@@ -16,6 +17,8 @@ constexpr Vec2 gap{12, 12};
 /// Places are tried this far apart, up to this many times to each side.
 constexpr float searchStep = 20;
 constexpr int searchReach = 50;
+/// A narrower and taller bubble, which leaves room for Pellora beside a wide order.
+constexpr float narrowWidth = 400;
 
 /// How much of the areas the part hides; without end if it is not wholly on the screen.
 float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
@@ -65,7 +68,11 @@ void SpeechBubble::say(const std::string& text, bool withPellora, bool asksForTa
     typing_.stop();
     str_talk = decodeUtf8(text);
     asksForTap_ = asksForTap;
-    fitText();
+    if (fullWidth_ == 0) {
+        fullWidth_ = object().size().x;
+        textInset_ = fullWidth_ - t_talk->object().size().x;
+    }
+    fitText(fullWidth_);
     object().show();
     arrow->hide();
     withPellora_ = withPellora;
@@ -74,12 +81,12 @@ void SpeechBubble::say(const std::string& text, bool withPellora, bool asksForTa
     typing_ = startRoutine(talkStrAction());
 }
 
-void SpeechBubble::fitText() {
+void SpeechBubble::fitText(float width) {
     Object& label = t_talk->object();
     t_talk->setText(encodeUtf8(str_talk));
-    const float height = t_talk->measure(label.size().x).y + 1;
-    label.setSize({label.size().x, height});
-    object().setSize({object().size().x, std::max(height + 2 * textMargin, leastHeight)});
+    const float height = t_talk->measure(width - textInset_).y + 1;
+    label.setSize({width - textInset_, height});
+    object().setSize({width, std::max(height + 2 * textMargin, leastHeight)});
 }
 
 Routine SpeechBubble::talkStrAction() {
@@ -113,16 +120,28 @@ std::vector<Rect> SpeechBubble::areas() const {
 }
 
 void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
-    showPellora(withPellora_);
-    Place place = nearestFreePlace(parts(), preferred_, areas);
-    // Where there is no room for Pellora, she steps aside rather than hide what the player needs.
-    if (place.covered > 0 && portrait->active()) {
-        if (const Place alone = nearestFreePlace({object().rect()}, preferred_, areas); alone.covered == 0) {
-            showPellora(false);
-            place = alone;
-        }
+    struct Look {
+        bool withPellora;
+        float width;
+    };
+    // Where there is no room for Pellora beside the bubble, it grows narrower, and else she steps aside rather
+    // than hide what the player needs.
+    const std::array looks{Look{withPellora_, fullWidth_}, Look{withPellora_, narrowWidth}, Look{false, fullWidth_}};
+    std::optional<std::pair<Look, Place>> chosen;
+    for (const Look& look : looks) {
+        if (chosen && look.withPellora == chosen->first.withPellora && look.width == chosen->first.width)
+            continue;
+        showPellora(look.withPellora);
+        fitText(look.width);
+        const Place place = nearestFreePlace(parts(), preferred_, areas);
+        if (!chosen || place.covered == 0)
+            chosen = {look, place};
+        if (place.covered == 0)
+            break;
     }
-    object().setPosition(place.centre);
+    showPellora(chosen->first.withPellora);
+    fitText(chosen->first.width);
+    object().setPosition(chosen->second.centre);
 }
 
 void SpeechBubble::showPellora(bool shown) {
