@@ -1,8 +1,8 @@
 #include "game/tutorials/overlay/speech_bubble.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 namespace game {
@@ -83,8 +83,11 @@ void SpeechBubble::say(const std::string& text, bool withPellora, bool asksForTa
 
 void SpeechBubble::fitText(float width) {
     Object& label = t_talk->object();
+    // Measured whole, while the typewriter may have shown only part of it.
+    const std::string shown = t_talk->text();
     t_talk->setText(encodeUtf8(str_talk));
     const float height = t_talk->measure(width - textInset_).y + 1;
+    t_talk->setText(shown);
     label.setSize({width - textInset_, height});
     object().setSize({width, std::max(height + 2 * textMargin, leastHeight)});
 }
@@ -126,11 +129,13 @@ void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
     };
     // Where there is no room for Pellora beside the bubble, it grows narrower, and else she steps aside rather
     // than hide what the player needs.
-    const std::array looks{Look{withPellora_, fullWidth_}, Look{withPellora_, narrowWidth}, Look{false, fullWidth_}};
+    std::vector looks{Look{withPellora_, fullWidth_}};
+    if (withPellora_) {
+        looks.push_back({true, narrowWidth});
+        looks.push_back({false, fullWidth_});
+    }
     std::optional<std::pair<Look, Place>> chosen;
     for (const Look& look : looks) {
-        if (chosen && look.withPellora == chosen->first.withPellora && look.width == chosen->first.width)
-            continue;
         showPellora(look.withPellora);
         fitText(look.width);
         const Place place = nearestFreePlace(parts(), preferred_, areas);
