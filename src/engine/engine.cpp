@@ -15,6 +15,8 @@ Runtime* current = nullptr;
 void deliverHostCallbacks(Runtime& state) {
     if (state.devices.host)
         state.devices.host->tick(Time::frameSeconds);
+    if (!state.callbacksOpen)
+        return;
     for (const auto& [name, text] : std::exchange(state.postedCallbacks, {})) {
         const auto callback = state.hostCallbacks.find(name);
         if (callback == state.hostCallbacks.end())

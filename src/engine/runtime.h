@@ -36,6 +36,7 @@ struct Runtime {
 
     std::map<std::string, Event<const std::string&>> hostCallbacks;
     std::vector<std::pair<std::string, std::string>> postedCallbacks;
+    bool callbacksOpen = false;
     Event<> background;
     std::vector<CrashReport> crashReports;
     std::vector<bool> focusChanges;

@@ -166,6 +166,8 @@ void GameTest::boot() {
 void GameTest::bootScene(const std::string& name) {
     options.firstScene = name;
     launch();
+    // No start-up comes to open the line.
+    Host::openCallbacks();
     step();
 }
 

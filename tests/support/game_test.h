@@ -40,7 +40,8 @@ protected:
     void launch();
     /// Starts the game and runs it until the lobby is up.
     void boot();
-    /// Starts with this scene alone, the game's or one of tests/assets, and runs its first frame.
+    /// Starts with this scene alone, the game's or one of tests/assets, and runs its first frame. The host's callbacks
+    /// arrive from the start.
     void bootScene(const std::string& name);
     /// As the window's close button does.
     void close() { game().close(); }

@@ -5,6 +5,7 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/tutorials/lesson_component.h"
+#include "game/tutorials/overlay/kept_in_view.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
 #include "player/newcomer.h"
 
@@ -25,18 +26,6 @@ constexpr int settleFrames = 16;
 constexpr Vec2 nowhere{-640, 120};
 constexpr Vec2 overBin{590, -305};
 
-LessonOverlay& overlayOf(Lesson lesson) {
-    return LessonComponent::of(lesson)->object().require<LessonOverlay>();
-}
-
-std::vector<Object*> litObjects() {
-    std::vector<Object*> lit;
-    for (const Placed& placed : drawingOrder())
-        if (const int layer = placed.object->layer().value_or(0); layer > maskLayer && layer < shieldLayer)
-            lit.push_back(placed.object);
-    return lit;
-}
-
 /// Touches what the step does not ask for: the pause button, and the bin at the end of a drag from nowhere.
 void fumble(player::Hand& hand) {
     constexpr Vec2 pauseButton{625, 335};
@@ -45,6 +34,22 @@ void fumble(player::Hand& hand) {
 }
 
 } // namespace
+
+LessonOverlay& LessonTest::overlayOf(Lesson lesson) {
+    return LessonComponent::of(lesson)->object().require<LessonOverlay>();
+}
+
+std::vector<engine::Object*> LessonTest::litObjects() {
+    std::vector<Object*> lit;
+    for (const Placed& placed : drawingOrder())
+        if (const int layer = placed.object->layer().value_or(0); layer > maskLayer && layer < shieldLayer)
+            lit.push_back(placed.object);
+    return lit;
+}
+
+void LessonTest::waitForNewText(Lesson lesson) {
+    waitUntil([lesson] { return overlayOf(lesson).bubble().isTyping(); });
+}
 
 LessonTest::LessonTest() {
     Log::message().add(this, [this](engine::LogKind /*kind*/, const std::string& text) {
@@ -160,14 +165,22 @@ void LessonTest::inspect() {
     if (!overlay.bubble().object().shown() || Pointer::isDown())
         return;
     SCOPED_TRACE(fmt::format("step {}", seen_.back()));
-    const Rect bubble = boundsOf(overlay.bubble().object());
-    EXPECT_EQ(bubble.intersection(canvasRect), bubble);
-    for (const Object* lit : litObjects())
-        EXPECT_TRUE(bubble.intersection(boundsOf(*lit)).empty()) << "the bubble covers " << lit->path();
-    for (const Rect& area : overlay.finger().areas())
-        EXPECT_TRUE(bubble.intersection(area).empty()) << "the bubble covers the finger";
+    // Pellora's portrait counts as part of the bubble.
+    for (const Rect& bubble : overlay.bubble().areas()) {
+        EXPECT_EQ(bubble.intersection(canvasRect), bubble);
+        for (const Object* lit : litObjects())
+            EXPECT_TRUE(bubble.intersection(boundsOf(*lit)).empty()) << "the bubble covers " << lit->path();
+        for (const Rect& area : overlay.finger().areas())
+            EXPECT_TRUE(bubble.intersection(area).empty()) << "the bubble covers the finger";
+        for (const Rect& area : KeptInView::areas())
+            EXPECT_TRUE(bubble.intersection(area).empty()) << "the bubble covers the top bar, an order or a name";
+    }
     const Label& words = *overlay.bubble().object().getAll<Label>().at(0);
     EXPECT_EQ(words.fittedFontSize(), words.fontSize());
+    const Rect bubble = boundsOf(overlay.bubble().object());
+    const Rect wordsArea = boundsOf(words.object());
+    EXPECT_GT(wordsArea.size().x, 0);
+    EXPECT_EQ(wordsArea.intersection(bubble), wordsArea) << "the words stick out of the bubble";
 }
 
 void LessonTest::photograph() {

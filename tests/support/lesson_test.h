@@ -3,6 +3,10 @@
 #include "game/tutorials/lesson_hooks.h"
 #include "support/game_test.h"
 
+namespace game {
+class LessonOverlay;
+} // namespace game
+
 namespace test {
 
 /// Plays lessons with the scripted newcomer, and inspects the screen at every step. With MARMALOO_LESSON_SHOTS set in
@@ -37,6 +41,11 @@ protected:
     std::vector<int> follow(game::Lesson lesson, Manner manner = Manner::hasty, int stopAt = -1);
     /// The overlay is gone, and nothing is left above it.
     static void expectEverythingBack();
+    static game::LessonOverlay& overlayOf(game::Lesson lesson);
+    /// What shines through the mask.
+    static std::vector<engine::Object*> litObjects();
+    /// Until the bubble begins to type a text.
+    void waitForNewText(game::Lesson lesson);
     static const char* keyOf(game::Lesson lesson);
     /// The counter as a restart would find it.
     static int savedStep(game::Lesson lesson);

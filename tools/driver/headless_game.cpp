@@ -4,6 +4,7 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/lobby/popups/tips_manager.h"
+#include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/market/market_control.h"
 #include "platform/video/window_renderer.h"
 #include "player/test_player.h"
@@ -26,6 +27,14 @@ void dismissOffers() {
     while (game::MarketControl::instance->MarktingCanvas->active())
         if (!game::MarketControl::closeTopWindow())
             break;
+    // The driver's levels are the restaurants' own, also when it is asked for one in a challenge level.
+    game::ActivityMananger::instance->closePanels();
+    game::ActivityMananger::isPlayActivityMode = false;
+}
+
+/// The clouds lead to a restaurant screen, which a level started behind them would never see.
+bool isCloudShown() {
+    return game::TipsManager::instance && game::TipsManager::instance->isCloudShown();
 }
 
 } // namespace
@@ -110,7 +119,7 @@ void HeadlessGame::finishLoading() {
     constexpr int mostFrames = 60 * engine::Time::framesPerSecond;
     for (int frames = 0; frames < mostFrames; ++frames) {
         const bool hasArrived = !LoadLevel::sceneName.empty() && engine::Scenes::isLoaded(LoadLevel::sceneName);
-        if (hasArrived && !LoadLevel::isLoaded(LoadLevel::SceneName::LoadingHUD))
+        if (hasArrived && !LoadLevel::isMoving() && !isCloudShown())
             return;
         pressStartOnTitle();
         step();

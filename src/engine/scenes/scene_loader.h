@@ -33,6 +33,7 @@ private:
     void announceSheets();
 
     std::deque<Request> requests_;
+    std::uint64_t requestCount_ = 0;
     std::vector<Loaded> loaded_;
     SheetSet keptSheets_;
 };

@@ -12,6 +12,7 @@ constexpr float progressWhenBuilt = 0.9F;
 } // namespace
 
 std::shared_ptr<SceneLoad> SceneLoader::request(Action action, const std::string& name) {
+    ++requestCount_;
     return requests_.emplace_back(Request{action, name, std::make_shared<SceneLoad>(), nullptr}).load;
 }
 
@@ -100,6 +101,14 @@ std::vector<std::string> Scenes::names() {
 bool Scenes::isLoaded(const std::string& name) {
     const auto& loaded = runtime().scenes.loaded_;
     return std::ranges::find(loaded, name, &SceneLoader::Loaded::name) != loaded.end();
+}
+
+std::uint64_t Scenes::requestCount() {
+    return runtime().scenes.requestCount_;
+}
+
+bool Scenes::isSettled() {
+    return runtime().scenes.requests_.empty();
 }
 
 void Scenes::keepAcrossLoads(Object& object) {

@@ -2,6 +2,8 @@
 
 #include "engine/objects/object.h"
 
+#include <cstdint>
+
 namespace engine {
 
 /// A scene on its way in.
@@ -24,6 +26,10 @@ public:
 
     static std::vector<std::string> names();
     static bool isLoaded(const std::string& name);
+    /// How many requests have been made in this run, carried out or not. While it stays the same, the loaded scenes do.
+    static std::uint64_t requestCount();
+    /// No request is waiting to be carried out.
+    static bool isSettled();
 
     /// Takes the object out of its scene, so that it stays for the rest of the run.
     static void keepAcrossLoads(Object& object);

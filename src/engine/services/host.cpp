@@ -20,4 +20,8 @@ void Host::post(const std::string& name, const std::string& text) {
     runtime().postedCallbacks.emplace_back(name, text);
 }
 
+void Host::openCallbacks() {
+    runtime().callbacksOpen = true;
+}
+
 } // namespace engine

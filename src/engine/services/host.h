@@ -14,8 +14,11 @@ public:
 
     /// The event that is raised when the host calls back by this name.
     static Event<const std::string&>& callback(const std::string& name);
-    /// Queues a callback for the start of the next frame. One that nobody listens to is logged as an error.
+    /// Queues a callback for the start of a frame. One that nobody listens to is logged as an error.
     static void post(const std::string& name, const std::string& text = {});
+    /// A host may call from the first frame on, before the game can take it: until the game opens its line, callbacks
+    /// are held. From the next frame on they arrive, the held ones first, in the order in which the host made them.
+    static void openCallbacks();
 };
 
 } // namespace engine

@@ -84,6 +84,13 @@ void Label::setFontSize(float size) {
     setting_.reset();
 }
 
+std::vector<std::string> Label::shownLines() const {
+    std::vector<std::string> lines;
+    for (const Line& line : typeset().lines)
+        lines.push_back(encodeUtf8(line.text));
+    return lines;
+}
+
 Vec2 Label::measure(float width) const {
     return breakLines(fontSize_, width).extent;
 }

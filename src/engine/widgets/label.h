@@ -23,6 +23,8 @@ public:
 
     /// The size that the text is drawn at, after shrinking.
     float fittedFontSize() const { return typeset().fontSize; }
+    /// The lines as they are drawn, after wrapping.
+    std::vector<std::string> shownLines() const;
     /// The room that the text takes at its full size in lines of at most this width (0 for any).
     Vec2 measure(float width) const;
 

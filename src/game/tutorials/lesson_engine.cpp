@@ -155,7 +155,7 @@ void LessonEngine::beginSection(Lesson lesson) {
     GuideManange::isDoGuide = true;
     // Up at once, though still clear, so that the player cannot walk away from under the first step.
     object().show();
-    overlay_->setDim(false);
+    setDim(false);
     startStep();
 }
 
@@ -203,7 +203,7 @@ void LessonEngine::nextStepAfterPause(Lesson lesson) {
     stopRoutines();
     shown_ = nullptr;
     overlay_->clear();
-    overlay_->setDim(false);
+    setDim(false);
     startRoutine(endStepAfter(enjoySeconds));
 }
 
@@ -274,6 +274,11 @@ Routine LessonEngine::doGuideStep(const LessonStep* step) {
     }
 
     show(*step);
+    const float lightsAfter = step->lightsAfter;
+    if (lightsAfter > 0) {
+        co_await seconds(lightsAfter);
+        light(*step);
+    }
     for (float stuck = 0; stuck < patienceSeconds; secondsShown_ += Time::frameSeconds) {
         stuck = canGoOn(*step) ? 0 : stuck + Time::frameSeconds;
         showFinger(*step);
@@ -305,15 +310,30 @@ bool LessonEngine::canGoOn(const LessonStep& step) const {
 void LessonEngine::show(const LessonStep& step) {
     shown_ = &step;
     secondsShown_ = 0;
-    const LessonStep& aim = aimOf(step);
-    overlay_->setDim(step.dim);
+    setDim(step.dim);
     overlay_->allow(touchAt(step));
-    overlay_->light(find(aim.target), {find(aim.behind), endsDrag(step) ? find(aim.to) : nullptr});
+    if (step.lightsAfter == 0)
+        light(step);
 
     Object* pointedAt = step.finger != FingerShows::never ? find(step.target) : nullptr;
     if (!endsDrag(step))
         overlay_->finger().aim(pointedAt, find(step.to), step.mirrored);
     showText(step);
+}
+
+std::array<Object*, 3> LessonEngine::litBy(const LessonStep& step) const {
+    const LessonStep& aim = aimOf(step);
+    return {find(aim.target), find(aim.behind), endsDrag(step) ? find(aim.to) : nullptr};
+}
+
+void LessonEngine::light(const LessonStep& step) {
+    const auto [target, behind, end] = litBy(step);
+    overlay_->light(target, {behind, end});
+}
+
+void LessonEngine::setDim(bool dim) {
+    if (!script().keepsMask)
+        overlay_->setDim(dim);
 }
 
 void LessonEngine::showText(const LessonStep& step) {
@@ -326,11 +346,12 @@ void LessonEngine::showText(const LessonStep& step) {
     }
     if (step.text != LessonStep::sameText) {
         const auto& [chinese, english] = script().texts.at(static_cast<std::size_t>(step.text));
-        bubble.say(localized(chinese, english), script().pelloraStays || &step == &section_->steps.front(),
-                   step.await == Await::reading);
+        const bool withPellora = script().pelloraStays || step.withPellora || &step == &section_->steps.front();
+        bubble.say(localized(chinese, english), withPellora, step.await == Await::reading);
     }
+    // The targets may not be lit yet, but the bubble must already keep out of their way.
     if (!endsDrag(step))
-        overlay_->placeBubble(target(LessonTarget::orderBubble));
+        overlay_->placeBubble(litBy(step));
 }
 
 void LessonEngine::showFinger(const LessonStep& step) {

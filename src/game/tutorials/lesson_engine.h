@@ -3,6 +3,8 @@
 #include "game/tutorials/lesson_component.h"
 #include "game/tutorials/lesson_script.h"
 
+#include <array>
+
 namespace game {
 
 class LessonOverlay;
@@ -53,6 +55,10 @@ private:
     bool isReady(const LessonStep& step) const;
     bool canGoOn(const LessonStep& step) const;
     void show(const LessonStep& step);
+    /// What the step lights: its target, what lies behind it, and where a drag ends.
+    std::array<Object*, 3> litBy(const LessonStep& step) const;
+    void light(const LessonStep& step);
+    void setDim(bool dim);
     void showText(const LessonStep& step);
     void showFinger(const LessonStep& step);
     void giveUp();

@@ -31,13 +31,13 @@ constexpr auto levelSections = std::to_array<LevelSection>({
 struct ScreenSection {
     int wonLevel;
     int firstStep;
-    /// It begins only on the food truck's own screen.
+    /// It begins only on the food truck's own screen, whose cards it points at.
     bool isAboutTruck;
 };
 
 constexpr int hireWaiterStep = 44;
 constexpr auto screenSections =
-    std::to_array<ScreenSection>({{0, 20, true}, {0, 23, true}, {1, 25, false}, {19, hireWaiterStep, true}});
+    std::to_array<ScreenSection>({{0, 20, true}, {0, 23, true}, {1, 25, false}, {19, hireWaiterStep, false}});
 
 constexpr int firstCookingStep = 5;
 constexpr int firstCoinBagStep = 14;
@@ -76,7 +76,9 @@ bool isDue(const ScreenSection& section) {
     if (section.isAboutTruck && ofSelectedRestaurant() != Lesson::truck) {
         return false;
     }
-    return section.firstStep != hireWaiterStep || !GameBean::getShopBean().isWaiterHaveNumMax();
+    // On a screen whose next waiter is still locked the lesson would point at a button that does nothing.
+    const ShopBean& here = GameBean::getShopBean();
+    return section.firstStep != hireWaiterStep || (!here.isWaiterHaveNumMax() && here.isUnlockProgress());
 }
 
 /// The level that has just begun carries a section of its restaurant's lesson.

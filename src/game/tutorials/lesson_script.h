@@ -71,8 +71,12 @@ struct LessonStep {
     bool dim = true;
     FingerShows finger = FingerShows::asUsual;
     bool mirrored = false;
+    /// Pellora stands beside this text, also where the script has her only at the start of a section.
+    bool withPellora = false;
     /// Seconds before the step appears, beyond the script's pause.
     float delay = 0;
+    /// Seconds from the start of the text to the lighting of the targets, so that the player reads before looking.
+    float lightsAfter = 0;
     /// Seconds for which a tap does not hurry the text.
     float deafFor = 0;
     Saves saves = Saves::never;
@@ -115,6 +119,8 @@ struct LessonScript {
     float pause = 0;
     /// Pellora stands beside every text, not only the first of a section.
     bool pelloraStays = false;
+    /// The mask keeps the colour that its scene gives it, whatever the steps say.
+    bool keepsMask = false;
     bool sendsStatistics = false;
     /// What the lesson changes in play whenever one of its sections runs.
     std::vector<LessonRule> holds{};

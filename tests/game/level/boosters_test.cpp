@@ -32,6 +32,7 @@ protected:
 
 TEST_F(Boosters, ALockedOneOnlyTellsItsLevel) {
     showButtons(1);
+    EXPECT_FALSE(isShown("prop_1/count"));
     pressButton(1);
     EXPECT_TRUE(showsText(fmt::format("等级{}解锁", GameData::playerPropDataList[1].unlockLevel)));
     EXPECT_FALSE(isShown("boosterWindow/buy"));
@@ -46,9 +47,12 @@ TEST_F(Boosters, BuyingOneChoosesItUntilThePanelOpensAgain) {
     click("PropManager.onClick_buyProp");
     EXPECT_EQ(GameBean::playerGolds, gold - GameData::playerPropDataList[0].priceGolds);
     EXPECT_TRUE(PropManager::isChosen(Booster::noBurn));
+    EXPECT_FALSE(isShown("prop_0/badge"));
+    EXPECT_TRUE(isShown("prop_0/stock")) << "a chosen booster still shows how many there are";
 
     pressButton(0);
     EXPECT_FALSE(PropManager::isChosen(Booster::noBurn));
+    EXPECT_TRUE(isShown("prop_0/badge"));
     EXPECT_EQ(textOf("prop_0/stock"), "1");
     pressButton(0);
     buttons->hide();

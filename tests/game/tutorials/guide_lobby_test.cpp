@@ -4,6 +4,7 @@
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/screen/game_hud.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
+#include "game/tutorials/overlay/lesson_overlay.h"
 #include "support/lesson_test.h"
 
 namespace test {
@@ -190,14 +191,71 @@ TEST_F(LobbyLesson, EndsTheTaskSectionWhenNothingCanBeClaimed) {
     EXPECT_TRUE(ShopInforControl::instance->sv_task->require<SizeFitter>().enabled());
 }
 
-TEST_F(LobbyLesson, KeepsTheTrucksSectionsForTheTrucksScreen) {
+TEST_F(LobbyLesson, KeepsTheTrucksUpgradesForTheTrucksScreen) {
     bootHavingWon(20);
-    for (const int first : {20, 23, 44}) {
+    for (const int first : {20, 23}) {
         GuideManange::guideIndex = first;
         openScreen(1);
         EXPECT_FALSE(lessons::running()) << first;
     }
 }
+
+TEST_F(LobbyLesson, TeachesHiringOnTheFirstScreenThatHasAWaiterToHire) {
+    bootHavingWon(20);
+    ShopBean& barbecue = GameBean::getShopBean(1);
+    for (const int hired : {barbecue.getWaiterMaxNum(), 0}) {
+        GuideManange::guideIndex = 44;
+        barbecue.haveWaiterNum = hired;
+        openScreen(1);
+        EXPECT_FALSE(lessons::running()) << "all hired, or the next one still locked";
+    }
+    std::fill_n(barbecue.level_stars.begin(), barbecue.getWaiterUnlockProgress(), 1);
+    openScreen(1);
+    EXPECT_THAT(follow(Lesson::lobby, Manner::patient), ElementsAre(44, 45));
+    EXPECT_EQ(savedStep(Lesson::lobby), 46);
+}
+
+TEST_F(LobbyLesson, NeverChangesTheTownsMask) {
+    GameBean::playerGolds = 1000;
+    const auto maskColour = [] { return find("lesson").require<Image>().color(); };
+    boot();
+    waitUntil(lessons::running);
+    const Color given = maskColour();
+    for (const int stop : {1, 3}) {
+        wait(0.2);
+        EXPECT_EQ(maskColour(), given);
+        follow(Lesson::lobby, Manner::patient, stop);
+        EXPECT_EQ(maskColour(), given);
+    }
+}
+
+/// A step of the town's lesson that lets the player read a moment before it lights its target.
+struct ReadFirst {
+    int first;
+    int wonLevels;
+    int step;
+};
+
+class LobbyLessonReadFirst : public LobbyLesson, public testing::WithParamInterface<ReadFirst> {};
+
+TEST_P(LobbyLessonReadFirst, LightsTheTargetAFewTenthsAfterTheText) {
+    constexpr double readingSeconds = 0.3;
+    bootHavingWon(GetParam().wonLevels);
+    GameBean::playerGolds = 1000;
+    TaskShop::taskShopMissionBeanList.at(TaskShop::taskShopData.at(0).front().key).state = TaskState::claimable;
+    GuideManange::guideIndex = GetParam().first;
+    openScreen();
+    follow(Lesson::lobby, Manner::hasty, GetParam().step);
+    waitForNewText(Lesson::lobby);
+    wait(readingSeconds - 0.1);
+    EXPECT_THAT(litObjects(), testing::IsEmpty());
+    wait(0.2);
+    EXPECT_THAT(litObjects(), testing::Not(testing::IsEmpty()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyLessonReadFirst,
+                         testing::Values(ReadFirst{20, 1, 21}, ReadFirst{25, 2, 25}, ReadFirst{25, 2, 30}),
+                         [](const auto& info) { return fmt::format("AtStep{}", info.param.step); });
 
 } // namespace
 } // namespace test

@@ -1,5 +1,6 @@
 #include "game/foundation/lessons/guide_manange.h"
 #include "game/level/screen/game_hud.h"
+#include "game/tutorials/overlay/lesson_overlay.h"
 #include "support/lesson_test.h"
 
 #include <numeric>
@@ -103,6 +104,46 @@ TEST_P(LevelLesson, ResumesAfterARestartInItsMiddle) {
 INSTANTIATE_TEST_SUITE_P(, LevelLesson, testing::ValuesIn(sections), [](const auto& info) {
     return fmt::format("Restaurant{}Level{}", restaurantOf(info.param), info.param.level);
 });
+
+/// How a step comes on: some let the player read a moment before they light their targets, and some keep Pellora.
+struct StepLook {
+    Lesson lesson;
+    int level;
+    int first;
+    int step;
+    double lightsAfter;
+    bool withPellora;
+};
+
+class StepComingOn : public LessonTest, public testing::WithParamInterface<StepLook> {};
+
+TEST_P(StepComingOn, LightsItsTargetsWhenThePlayerHasReadAMoment) {
+    const StepLook& look = GetParam();
+    for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
+        preset(keyOf(other), GuideManange::finished);
+    preset(keyOf(look.lesson), look.first);
+    openLevel(static_cast<int>(look.lesson) + 1, look.level);
+    follow(look.lesson, Manner::hasty, look.step);
+    waitForNewText(look.lesson);
+
+    EXPECT_EQ(overlayOf(look.lesson).bubble().areas().size(), look.withPellora ? 2 : 1);
+    EXPECT_EQ(litObjects().empty(), look.lightsAfter > 0);
+    if (look.lightsAfter > 0) {
+        wait(look.lightsAfter - 0.1);
+        EXPECT_THAT(litObjects(), testing::IsEmpty());
+        wait(0.2);
+        EXPECT_THAT(litObjects(), testing::Not(testing::IsEmpty()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StepComingOn,
+    testing::Values(StepLook{Lesson::iceCream, 15, 21, 22, 1, false}, StepLook{Lesson::thai, 11, 10, 10, 0.2, true},
+                    StepLook{Lesson::thai, 11, 10, 12, 0, true}, StepLook{Lesson::thai, 13, 14, 14, 0.2, true},
+                    StepLook{Lesson::thai, 13, 14, 17, 0, true}),
+    [](const auto& info) {
+        return fmt::format("Restaurant{}Step{}", static_cast<int>(info.param.lesson) + 1, info.param.step);
+    });
 
 } // namespace
 } // namespace test

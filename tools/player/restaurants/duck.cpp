@@ -32,7 +32,7 @@ MaybeMove saveDuck() {
 
 MaybeMove fillWok() {
     auto& wok = named("wok").require<Wok>();
-    return wok.wants(Wok::beanPaste) ? drag(named("pasteTray/helping"), wok.object()) : tap(named("meatTray/helping"));
+    return drag(named(wok.wants(Wok::beanPaste) ? "pasteTray/helping" : "meatTray/helping"), wok.object());
 }
 
 bool isBoiling() {

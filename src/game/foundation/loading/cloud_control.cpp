@@ -17,22 +17,26 @@ void CloudControl::describe(Schema& schema) {
 
 void CloudControl::onShow() {
     MusicControl::playSound(whoosh);
+    shownAt = SceneMoment();
 }
 
 void CloudControl::isMoveDone() {
-    startRoutine(openRestaurantScreen());
+    startRoutine(openRestaurantScreen(shownAt));
 }
 
 void CloudControl::disablePiece() {
     object().hide();
 }
 
-Routine CloudControl::openRestaurantScreen() {
+Routine CloudControl::openRestaurantScreen(SceneMoment meantFor) {
     co_await endOfFrame();
-    if (isJumpShop && ShopInforControl::instance)
-        ShopInforControl::instance->close();
+    // A level may have been started behind the clouds; they part over it all the same.
+    if (meantFor.holds()) {
+        if (isJumpShop && ShopInforControl::instance)
+            ShopInforControl::instance->close();
+        LoadLevel::loadSceneAdd(LoadLevel::nameOf(LoadLevel::SceneName::ShopInforHUD));
+    }
     isJumpShop = false;
-    LoadLevel::loadSceneAdd(LoadLevel::nameOf(LoadLevel::SceneName::ShopInforHUD));
     TipsManager::instance->outCloud();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/startup/scene_moment.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -19,9 +20,11 @@ private:
     void isMoveDone();
     void disablePiece();
 
-    static Routine openRestaurantScreen();
+    static Routine openRestaurantScreen(SceneMoment meantFor);
 
     Sound whoosh = nullptr;
+    /// The screen opens only over the scenes that the clouds closed on.
+    SceneMoment shownAt;
 };
 
 } // namespace game

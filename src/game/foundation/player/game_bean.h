@@ -2,6 +2,7 @@
 
 #include "engine/objects/component.h"
 #include "engine/services/date_time.h"
+#include "game/foundation/player/saved_timer.h"
 #include "game/foundation/player/shop_bean.h"
 
 #include <array>
@@ -93,6 +94,7 @@ public:
     /// The end of the cool-down, on the device clock.
     static inline engine::DateTime adCdTime;
     static void saveAdValuesData();
+    static SavedTimer freeGemsCoolDown();
 
     // Videos in and after a level.
     /// Levels left until the double-gold video is offered again.
@@ -125,6 +127,7 @@ public:
     static inline PackState showXinshouLibaoState = PackState::notOffered;
     static inline engine::DateTime xinshouLibaoTime;
     static void saveXinshouLibao();
+    static SavedTimer newbiePackTimer();
 
     // The super-value pack.
     static inline PackState showChaozhiLibaoState = PackState::notOffered;
@@ -132,6 +135,7 @@ public:
     /// It has been offered since the last daily reset.
     static inline bool isFirstShowChaozhi = false;
     static void saveChaozhiLibao();
+    static SavedTimer superValuePackTimer();
 
     // The weekly sale.
     /// A sale window is open.
@@ -143,6 +147,8 @@ public:
     /// Closes a sale window that has ended, or opens one during the sale hours.
     static void logicTehuiTime();
     static void saveLibaoData();
+    /// The open sale window.
+    static SavedTimer saleTimer();
 
     // The holiday packs.
     static inline bool isBuyWSJLibao = false;
@@ -162,6 +168,7 @@ public:
     /// The end of the video spin's cool-down, on the game clock.
     static inline engine::DateTime awheelTimeCountDown;
     static void saveAwheelData();
+    static SavedTimer wheelVideoCoolDown();
 
     // The seven-day pack.
     static inline bool isBuy7Day = false;
@@ -173,6 +180,8 @@ public:
     static inline engine::DateTime buyTime;
     static inline engine::DateTime nextTime;
     static void save7Day();
+    /// Until the next day unlocks.
+    static SavedTimer nextDayTimer();
 
     // The piggy bank.
     /// Its help has been seen.

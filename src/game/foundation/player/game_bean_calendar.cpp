@@ -1,4 +1,4 @@
-// What the passing of days does to the player's state.
+// What the passing of time does to the player's state: the daily resets, and the timers of its groups.
 
 #include "game/foundation/player/calendar.h"
 #include "game/foundation/player/game_bean.h"
@@ -32,6 +32,27 @@ constexpr auto saleHours = std::to_array<SaleHours>({
     {tuesday, 10, saleClosingHour, 0},
 });
 constexpr int levelsBeforeSales = 10;
+
+/// From the first of a window's hours to the closing time of its last day.
+constexpr TimeSpan longestSale() {
+    int hours = 0;
+    for (const SaleHours& each : saleHours)
+        hours = std::max(hours, each.daysToEnd * 24 + saleClosingHour - each.fromHour);
+    return TimeSpan::fromHours(hours);
+}
+
+constexpr TimeSpan freeGemsCoolDownTime = TimeSpan::fromMinutes(5);
+constexpr TimeSpan newbiePackTime = TimeSpan::fromHours(30);
+constexpr TimeSpan superValuePackTime = TimeSpan::fromHours(11);
+constexpr TimeSpan wheelVideoCoolDownTime = TimeSpan::fromHours(3);
+
+DateTime deviceClock() {
+    return DateTime::now();
+}
+
+DateTime gameClock() {
+    return FrameworkInit::nowTime;
+}
 
 /// When a sale window that opens now would end; none outside the sale hours.
 std::optional<DateTime> saleEnd(DateTime now) {
@@ -107,9 +128,8 @@ void GameBean::logicTehuiTime() {
     if (getShopBean(0).getOpenProgress() < levelsBeforeSales)
         return;
 
-    const DateTime now = DateTime::now();
     if (showTehuiLibaoState) {
-        if (tehuiLibaoTime < now) {
+        if (saleTimer().left() < TimeSpan{}) {
             showTehuiLibaoState = false;
             isBuytehuiItem = {};
             saveLibaoData();
@@ -118,10 +138,34 @@ void GameBean::logicTehuiTime() {
     }
 
     isBuytehuiItem = {};
-    if (const auto end = saleEnd(now)) {
+    if (const auto end = saleEnd(DateTime::now())) {
         showTehuiLibaoState = true;
         tehuiLibaoTime = *end;
     }
+}
+
+SavedTimer GameBean::freeGemsCoolDown() {
+    return {adCdTime, freeGemsCoolDownTime, deviceClock, saveAdValuesData};
+}
+
+SavedTimer GameBean::newbiePackTimer() {
+    return {xinshouLibaoTime, newbiePackTime, deviceClock, saveXinshouLibao};
+}
+
+SavedTimer GameBean::superValuePackTimer() {
+    return {chaozhiLibaoTime, superValuePackTime, deviceClock, saveChaozhiLibao};
+}
+
+SavedTimer GameBean::saleTimer() {
+    return {tehuiLibaoTime, longestSale(), deviceClock, saveLibaoData};
+}
+
+SavedTimer GameBean::nextDayTimer() {
+    return {nextTime, TimeSpan::fromDays(1), deviceClock, save7Day};
+}
+
+SavedTimer GameBean::wheelVideoCoolDown() {
+    return {awheelTimeCountDown, wheelVideoCoolDownTime, gameClock, saveAwheelData};
 }
 
 } // namespace game

@@ -118,12 +118,12 @@ void ShopBean::setStartEarnings() {
 void ShopBean::setEarnings() {
     if (earningState == EarningState::idle) {
         earningState = EarningState::counting;
-        earningsTime = engine::DateTime::now().date() + engine::TimeSpan::fromDays(1);
+        payoutTimer().restart();
     }
 }
 
 bool ShopBean::isToEarningsTime() {
-    if (earningsTime > engine::DateTime::now() || getEarnings() <= 0)
+    if (payoutTimer().isRunning() || getEarnings() <= 0)
         return false;
     earningState = EarningState::ready;
     return true;
@@ -137,8 +137,13 @@ int ShopBean::getEarningsMax() const {
     return shopData->getEarningsGolds(haveWaiterNum, GameData::getLevelData().getLevelMaxStar(), getStarCount());
 }
 
-engine::TimeSpan ShopBean::getEarningsTime() const {
-    return earningsTime - engine::DateTime::now();
+engine::TimeSpan ShopBean::getEarningsTime() {
+    return payoutTimer().left();
+}
+
+SavedTimer ShopBean::payoutTimer() {
+    return {earningsTime, engine::TimeSpan::fromDays(1), &engine::DateTime::now, &GameBean::saveGameData,
+            SavedTimer::Ends::atMidnight};
 }
 
 int ShopBean::getPlusPercent() const {

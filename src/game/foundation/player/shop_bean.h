@@ -3,6 +3,7 @@
 #include "engine/services/date_time.h"
 #include "game/foundation/data/shop_data.h"
 #include "game/foundation/player/ordered_dictionary.h"
+#include "game/foundation/player/saved_timer.h"
 
 #include <array>
 #include <string>
@@ -110,7 +111,9 @@ public:
     /// The payout with every star earned.
     int getEarningsMax() const;
     /// The time left until the payout.
-    engine::TimeSpan getEarningsTime() const;
+    engine::TimeSpan getEarningsTime();
+    /// Until the payout, which comes at the next midnight at the latest.
+    SavedTimer payoutTimer();
 
     // Waiters.
     /// The hired waiters' bonus on the payout, in percent.

@@ -51,6 +51,9 @@ void FrameworkInit::wake() {
 }
 
 void FrameworkInit::start() {
+    // Every service under this object has woken by now and starts in this frame, so what the host has said since the
+    // first frame can reach them from the next.
+    Host::openCallbacks();
     KVPlatform::ShowStartCustomNativeAd();
     m_logo->setSprite(m_logoSprite.at(isTuvoVersion ? 1 : 0));
     LoadLevel::loadSceneLoadingHUD(startScene);

@@ -14,6 +14,14 @@ bool LoadLevel::isLoaded(SceneName scene) {
     return Scenes::isLoaded(nameOf(scene));
 }
 
+bool LoadLevel::isMoving() {
+    return !Scenes::isSettled() || isLoaded(SceneName::LoadingHUD);
+}
+
+bool LoadLevel::isLevelUpOrLoading() {
+    return isLoaded(SceneName::GameHUD) || (isMoving() && addSceneName == nameOf(SceneName::GameHUD));
+}
+
 std::string LoadLevel::levelSceneOf(int chapter) {
     return nameOf(SceneName::Game) + std::to_string(chapter + 1);
 }

@@ -22,6 +22,10 @@ public:
 
     static std::string nameOf(SceneName scene);
     static bool isLoaded(SceneName scene);
+    /// The loading screen is up, or a scene has been asked for and comes with the next frame.
+    static bool isMoving();
+    /// A level screen is up, or on its way behind the loading screen.
+    static bool isLevelUpOrLoading();
     /// The level scene of a restaurant, counted from 0.
     static std::string levelSceneOf(int chapter);
 

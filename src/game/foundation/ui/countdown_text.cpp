@@ -25,6 +25,13 @@ std::string minutesSeconds(TimeSpan left) {
     return fmt::format("{:02}:{:02}", left.ticks / TimeSpan::ticksPerMinute, left.seconds());
 }
 
+float secondsToNextTick(TimeSpan left) {
+    // The text shows the whole seconds left, so it changes as soon as the time left falls below one of them: at once
+    // when it is exactly that.
+    const std::int64_t intoTheSecond = left.ticks % TimeSpan::ticksPerSecond;
+    return intoTheSecond >= 0 ? static_cast<float>(intoTheSecond) / TimeSpan::ticksPerSecond : 1;
+}
+
 std::string hoursAndMinutesInWords(TimeSpan left) {
     left = std::max(left, TimeSpan{});
     return fmt::format("{:02}{}{:02}{}", left.ticks / TimeSpan::ticksPerHour, localized("小时", " h "), left.minutes(),

@@ -15,6 +15,10 @@ std::string hoursMinutes(engine::TimeSpan left);
 /// "04:03". Whole hours are counted into the minutes.
 std::string minutesSeconds(engine::TimeSpan left);
 
+/// Seconds until the text of a countdown with this much left changes. A countdown that waits as long between its texts
+/// ticks with the clock, as does any other view of the same time: they never differ by a second.
+float secondsToNextTick(engine::TimeSpan left);
+
 // In the player's language.
 
 /// "05小时04分钟".

@@ -83,6 +83,8 @@ void PropControl::updateUI() {
     i_video->setActive(offersVideo);
     i_itemNumBack->setActive(isOpen && !isSelect && !offersVideo);
     i_puls->setActive(isSoldOut);
+    // The count's holder goes with the lock; its background goes with the choice, and the number stays.
+    t_num->object().parent()->setActive(isOpen);
     t_num->object().setActive(!isSoldOut);
     t_num->setNumber(stock());
 }

@@ -36,8 +36,6 @@ constexpr std::string_view nobodyAngryStreak = "task_84";
 /// The food truck's level after which the player may be asked for a rating.
 constexpr std::size_t ratingLevel = 7;
 constexpr int newbiePackLevels = 3;
-constexpr TimeSpan newbiePackTime = TimeSpan::fromHours(30);
-constexpr TimeSpan superValuePackTime = TimeSpan::fromHours(11);
 
 const char* ofThisRestaurant(Keys keys) {
     return keys[static_cast<std::size_t>(GameBean::select_chapter)];
@@ -70,7 +68,7 @@ void offerSuperValuePack() {
     if (GameBean::isFirstShowChaozhi || GameBean::showChaozhiLibaoState != PackState::notOffered)
         return;
     GameBean::showChaozhiLibaoState = PackState::onOffer;
-    GameBean::chaozhiLibaoTime = DateTime::now() + superValuePackTime;
+    GameBean::superValuePackTimer().restart();
     GameBean::isFirstShowChaozhi = true;
     MarketControl::instance->doCutChaozhiLibaoTime();
     MarketControl::instance->showChaozhiLibao();
@@ -81,7 +79,7 @@ void offerNewbiePack() {
     if (GameBean::showXinshouLibaoState != PackState::notOffered)
         return;
     GameBean::showXinshouLibaoState = PackState::onOffer;
-    GameBean::xinshouLibaoTime = DateTime::now() + newbiePackTime;
+    GameBean::newbiePackTimer().restart();
     ShopInforControl::isShowXinshou = true;
     GameBean::saveXinshouLibao();
 }

@@ -6,28 +6,15 @@
 #include "game/tutorials/lesson_hooks.h"
 
 namespace game {
-namespace {
-
-/// A release this near to the press is a tap.
-constexpr float tapReach = 20;
-
-} // namespace
 
 const Registered<AccessoriesItemControl> registered{"AccessoriesItemControl"};
 
 void AccessoriesItemControl::describe(Schema& schema) {
     DragSource::describe(schema);
-    if (schema.option("wok", wok_)) {
-        schema.field("ingredientsIndex", ingredientsIndex);
+    if (schema.option("ingredientsIndex", ingredientsIndex))
         return; // the wok's ingredients belong on no dish
-    }
     schema.field("foodType", foodType);
     schema.option("order", order);
-}
-
-void AccessoriesItemControl::onPickUp() {
-    DragSource::onPickUp();
-    pressedAt_ = Pointer::position();
 }
 
 bool AccessoriesItemControl::pressInLesson() {
@@ -64,8 +51,7 @@ void AccessoriesItemControl::dropOnPlate() {
 }
 
 void AccessoriesItemControl::dropInWok() {
-    const bool isTap = (Pointer::position() - pressedAt_).length() < tapReach;
-    Shop4MakeIngredientsContorl* wok = isTap ? wok_ : GameManager::instance->tempEnterMakeIngredients;
+    Shop4MakeIngredientsContorl* wok = GameManager::instance->tempEnterMakeIngredients;
     if (!wok)
         return;
     lessons::next(Lesson::duck, {20});

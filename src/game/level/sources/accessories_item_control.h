@@ -5,15 +5,12 @@
 
 namespace game {
 
-class Shop4MakeIngredientsContorl;
-
 /// A topping ("accessory") for the plates of one food type, or an ingredient for the wok.
 class AccessoriesItemControl : public DragSource {
 public:
     void describe(Schema& schema) override;
 
 private:
-    void onPickUp() override;
     bool pressInLesson() override;
     void onHover() override;
     void onDrop() override;
@@ -28,9 +25,6 @@ private:
     int order = 0;
     /// Which of the wok's two ingredients it is.
     int ingredientsIndex = 0;
-    /// Where a tap sends it, to save the drag.
-    Handle<Shop4MakeIngredientsContorl> wok_;
-    Vec2 pressedAt_;
 };
 
 } // namespace game

@@ -45,13 +45,20 @@ void ResourceUiControl::describe(Schema& schema) {
     schema.handler("onClick_showMarket", this, &ResourceUiControl::onClick_showMarket);
 }
 
+const ResourceUiControl* ResourceUiControl::onScreen() {
+    std::erase_if(shownBars, [](const Handle<ResourceUiControl>& bar) { return !bar; });
+    return shownBars.empty() ? nullptr : shownBars.back().get();
+}
+
 void ResourceUiControl::onShow() {
+    shownBars.emplace_back(this);
     MarketControl::updateHUD.add(this, &ResourceUiControl::updateHUD);
     MarketControl::updateLevelUpEff.add(this, &ResourceUiControl::updateLevelUp_Eff);
     init();
 }
 
 void ResourceUiControl::onHide() {
+    std::erase(shownBars, Handle<ResourceUiControl>(this));
     MarketControl::updateHUD.removeAll(this);
     MarketControl::updateLevelUpEff.removeAll(this);
 }

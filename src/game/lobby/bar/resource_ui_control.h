@@ -9,7 +9,14 @@ enum class MarketPage;
 /// The resource bar: the player's level, experience, gold and gems, which count to their new values.
 class ResourceUiControl : public Component {
 public:
+    /// The bar shown last, which is the one on top; none while no bar is shown.
+    static const ResourceUiControl* onScreen();
+
     void describe(Schema& schema) override;
+
+    /// The gold and gems as the bar shows them, which may lag behind the purse: they count on when the screen redraws.
+    const std::string& goldText() const { return t_gold->text(); }
+    const std::string& gemsText() const { return t_gem->text(); }
 
 private:
     void onShow() override;
@@ -29,6 +36,8 @@ private:
     Handle<Image> i_expLine;
     Handle<Object> eff_levelup;
     std::vector<Tween> counts;
+
+    static inline std::vector<Handle<ResourceUiControl>> shownBars;
 };
 
 } // namespace game

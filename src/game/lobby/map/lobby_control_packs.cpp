@@ -13,13 +13,6 @@
 namespace game {
 namespace {
 
-/// Writes the time that is left, and says whether the end is still to come.
-bool showTimeLeft(Label& label, DateTime end) {
-    const DateTime now = DateTime::now();
-    label.setText(hoursMinutesSeconds(end - now));
-    return end >= now;
-}
-
 void endSale() {
     GameBean::showTehuiLibaoState = false;
     GameBean::isBuytehuiItem = {};
@@ -52,8 +45,8 @@ void LobbyControl::describePacks(Schema& schema) {
 void LobbyControl::initPacks() {
     b_freeGem->hide();
     b_chaozhiLibao->setActive(GameBean::showChaozhiLibaoState == PackState::onOffer);
-    showTimeLeft(*t_chaozhiLibaoTime, GameBean::chaozhiLibaoTime);
-    if (isNewbiePackOnOffer() && GameBean::xinshouLibaoTime < DateTime::now())
+    t_chaozhiLibaoTime->setText(hoursMinutesSeconds(GameBean::superValuePackTimer().left()));
+    if (isNewbiePackOnOffer() && GameBean::newbiePackTimer().left() < TimeSpan{})
         endNewbiePack();
     startCountdowns();
 
@@ -62,7 +55,7 @@ void LobbyControl::initPacks() {
     MarketControl::_updateFreeGemTimeSend.add(this, &LobbyControl::callBackTime);
     MarketControl::_updateLibaoTimeSend.add(this, &LobbyControl::callBackChaozhiLibaoTime);
     MarketControl::chaozhiLibaoEnded.add(this, [this] { b_chaozhiLibao->hide(); });
-    if (GameBean::adCdTime <= DateTime::now())
+    if (!GameBean::freeGemsCoolDown().isRunning())
         MarketControl::_updateFreeGemTime.raise();
 }
 
@@ -79,8 +72,14 @@ void LobbyControl::startCountdowns() {
 }
 
 Routine LobbyControl::countDownTehui() {
-    while (showTimeLeft(*t_tehuiTime, GameBean::tehuiLibaoTime))
-        co_await seconds(1);
+    for (;;) {
+        const TimeSpan left = GameBean::saleTimer().left();
+        t_tehuiTime->setText(hoursMinutesSeconds(left));
+        if (left < TimeSpan{})
+            break;
+        const float wait = secondsToNextTick(left);
+        co_await seconds(wait);
+    }
     b_xianshitehui->hide();
     close_xianshitehui();
     endSale();

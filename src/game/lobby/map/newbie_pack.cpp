@@ -16,9 +16,13 @@ void endNewbiePack() {
 }
 
 Routine countDownXinshou(Handle<Object> button, Handle<Label> time) {
-    while (DateTime::now() <= GameBean::xinshouLibaoTime) {
-        time->setText(hoursMinutesSeconds(GameBean::xinshouLibaoTime - DateTime::now()));
-        co_await seconds(1);
+    for (;;) {
+        const TimeSpan left = GameBean::newbiePackTimer().left();
+        time->setText(hoursMinutesSeconds(left));
+        if (left < TimeSpan{})
+            break;
+        const float wait = secondsToNextTick(left);
+        co_await seconds(wait);
     }
     button->hide();
     MarketControl::instance->closeXinshoulibao();

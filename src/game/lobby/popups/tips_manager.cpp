@@ -4,6 +4,7 @@
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/foundation/startup/load_level.h"
 #include "game/foundation/ui/interface_hub.h"
 #include "game/level/counter/deduct_gold_control.h"
 #include "game/lobby/popups/level_up_panel.h"
@@ -64,6 +65,11 @@ void TipsManager::showLevelUp() {
 
 Routine TipsManager::logicLevelUp() {
     co_await seconds(levelUpDelay);
+    // A level started meanwhile leaves the panel to the restaurant screen after it, as a level-up in a level does.
+    if (LoadLevel::isLevelUpOrLoading()) {
+        GameBean::isGameHUDLvUp = true;
+        co_return;
+    }
     p_levelup->refresh();
     p_levelup->object().show();
     InterfaceHub::pushWindow(p_levelup->object(), this, &TipsManager::closeLevelUp);

@@ -46,6 +46,8 @@ public:
     /// Opens the selected restaurant's screen behind the clouds.
     void showCloud();
     void outCloud();
+    /// From the clouds' coming until they have parted.
+    bool isCloudShown() const { return p_cloud->object().shown(); }
 
     Handle<Object> p_pingjia;
     Handle<Object> p_sign;

@@ -4,6 +4,7 @@
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/build_switches.h"
+#include "game/foundation/startup/load_level.h"
 #include "game/foundation/ui/interface_hub.h"
 #include "game/lobby/popups/get_res_control.h"
 #include "game/lobby/popups/tips_manager.h"
@@ -66,7 +67,9 @@ void TipsManager::getRateAwarde() {
 
 Routine TipsManager::getAwarde() {
     co_await seconds(rewardDelay);
-    GetResControl::instance->setDate(RewardList(1, ratingReward));
+    // The gems are paid already, and the screens of a level on its way read the purse as they start.
+    if (!LoadLevel::isLevelUpOrLoading())
+        GetResControl::instance->setDate(RewardList(1, ratingReward));
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/foundation/startup/scene_moment.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/challenge/activity_mananger.h"
@@ -32,7 +33,10 @@ void TipsManager::closeSign() {
 }
 
 Routine TipsManager::showNext() {
+    const SceneMoment meantFor;
     co_await seconds(pauseAfterDaily);
+    if (!meantFor.holds())
+        co_return;
     if (ActivityMananger::isOpenActivity == EventState::open)
         showSignSdj();
     else if (AcitvityPackage::instance && AcitvityPackage::instance->canShowPackage)
@@ -53,9 +57,10 @@ void TipsManager::closeSignSdj() {
 }
 
 Routine TipsManager::showNext2() {
+    const SceneMoment meantFor;
     co_await seconds(pauseAfterHoliday);
     KVPlatform::StatisticsCustomEvent("challenge_auto_entry");
-    if (!ActivitySdjLibaoManager::hasTierLeft() || !ActivityMananger::isAutoShowActivityLibaoPanel)
+    if (!meantFor.holds() || !ActivitySdjLibaoManager::hasTierLeft() || !ActivityMananger::isAutoShowActivityLibaoPanel)
         co_return;
     if (ActivitySdjLibaoManager::isOnOffer()) {
         ActivityMananger::isAutoShowActivityLibaoPanel = false;

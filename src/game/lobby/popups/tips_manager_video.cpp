@@ -31,7 +31,7 @@ void TipsManager::playVideo() {
 }
 
 void TipsManager::callBackFinishVideo() {
-    if (GameBean::adCdTime > DateTime::now())
+    if (GameBean::freeGemsCoolDown().isRunning())
         return;
     if (GameBean::adOpenValues < GameBean::adOpenMaxValues) {
         ++GameBean::adOpenValues;

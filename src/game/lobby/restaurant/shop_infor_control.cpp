@@ -84,7 +84,10 @@ Routine ShopInforControl::init() {
     buildMissionRows();
     co_await seconds(0.1F);
 
-    showWaitingOffers();
+    // The screen lasts as long as this routine, but a level card tapped in this frame takes it away with the next,
+    // and the offers would stay over the level.
+    if (!LoadLevel::isMoving())
+        showWaitingOffers();
     co_await seconds(0.2F);
 
     if (std::exchange(GameBean::isGameHUDLvUp, false))

@@ -90,6 +90,11 @@ bool ShopUpgradeControl::isRunning() const {
     return upState->state == State::running;
 }
 
+SavedTimer ShopUpgradeControl::upgradeTimer() const {
+    return {upState->upgradeTime, TimeSpan::fromMinutes(data->upgradeTime.at(getLv())), &DateTime::now,
+            &GameBean::saveGameData};
+}
+
 bool ShopUpgradeControl::isWaiting() const {
     return isUpgradeWaiting(*shopBean, *data);
 }
@@ -107,10 +112,12 @@ void ShopUpgradeControl::upgrade() {
     GameBean::addPlayerGolds(-golds, true);
     GameBean::addPlayerGems(-gems, true);
     MusicControl::playSound(SoundName::ui_buy);
-    if (data->type == ItemKind::decoration)
-        *upState = {State::running, DateTime::now() + TimeSpan::fromMinutes(data->upgradeTime.at(getLv()))};
-    else
+    if (data->type == ItemKind::decoration) {
+        upState->state = State::running;
+        upgradeTimer().restart();
+    } else {
         lvUp();
+    }
     refresh();
     ShopInforControl::instance->upgradesChanged();
     lessons::next(Lesson::lobby, {lobby_lesson::upgradeKitchenItem, lobby_lesson::upgradeDecoration});
@@ -127,7 +134,7 @@ Routine ShopUpgradeControl::tickEverySecond() {
 void ShopUpgradeControl::logicTime() {
     if (!isRunning())
         return;
-    const TimeSpan left = upState->upgradeTime - DateTime::now();
+    const TimeSpan left = upgradeTimer().left();
     if (left <= TimeSpan{}) {
         completUpgrade();
         return;

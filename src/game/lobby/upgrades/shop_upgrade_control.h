@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/data/shop_upgrade_data.h"
+#include "game/foundation/player/saved_timer.h"
 #include "game/prelude.h"
 
 #include <vector>
@@ -49,6 +50,8 @@ private:
     const ShopUpgradeData::UpgradePrice& price() const { return data->upgradePrices.at(getLv()); }
     int experience() const;
     bool isRunning() const;
+    /// Until a decoration that is being built is done.
+    SavedTimer upgradeTimer() const;
 
     // Drawing.
     void describeLook(Schema& schema);

@@ -109,6 +109,8 @@ public:
     void showActivity();
     /// Opens the panel from which the next level starts, and enters the challenge mode.
     void showActivityLevelInfor();
+    /// Closes whichever of the two panels is open, as their close buttons do, which also leaves the challenge mode.
+    void closePanels();
 
 private:
     void start() override;

@@ -124,6 +124,13 @@ void ActivityMananger::closeActivityLevelInfor(bool isButton) {
     }
 }
 
+void ActivityMananger::closePanels() {
+    if (p_activityLevelInfor->shown())
+        closeActivityLevelInfor(true);
+    if (p_activity->shown())
+        closeActivity();
+}
+
 void ActivityMananger::startGame() {
     MarketControl::instance->p_ui->hide();
     MusicControl::playSound(SoundName::ui_click);

@@ -5,6 +5,7 @@
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/host/sdk_contorl.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/foundation/startup/scene_moment.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/holiday/activity_sdj_libao_manager.h"
@@ -195,8 +196,9 @@ void MarketControl::closeSDJLibao() {
 }
 
 Routine MarketControl::showNext2() {
+    const SceneMoment meantFor;
     co_await seconds(challengeDelay);
-    if (ActivityMananger::instance)
+    if (meantFor.holds() && ActivityMananger::instance)
         ActivityMananger::instance->showActivity();
 }
 

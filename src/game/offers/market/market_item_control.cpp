@@ -71,7 +71,7 @@ void MarketItemControl::logicButtonState() {
 }
 
 void MarketItemControl::showVideosLeft() {
-    b_buy->setColor(GameBean::adCdTime > DateTime::now() ? MarketControl::coolingDown : Color::white());
+    b_buy->setColor(GameBean::freeGemsCoolDown().isRunning() ? MarketControl::coolingDown : Color::white());
     t_videosLeft->setText(fillIn(free_name_cn, "~", GameBean::adOpenMaxValues - GameBean::adOpenValues));
 }
 

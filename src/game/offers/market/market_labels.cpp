@@ -3,11 +3,13 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/countdown_text.h"
 #include "game/foundation/ui/interface_hub.h"
+#include "game/lobby/bar/resource_ui_control.h"
 
 namespace game {
 namespace {
 
-/// The player's gold and gems, which the dimmed resource bar no longer shows well.
+/// The player's gold and gems over the dimmed resource bar, as the bar shows them: what a reward brings counts on
+/// with the bar when the screen redraws, and not as the reward opens.
 class MarketPurse : public Component {
 public:
     void describe(Schema& schema) override {
@@ -18,9 +20,21 @@ public:
 private:
     void wake() override { InterfaceHub::updateHUD.add(this, &MarketPurse::updateUI); }
     void onShow() override { updateUI(); }
+    void update() override { followBar(); }
     void updateUI() {
+        if (followBar())
+            return;
         t_gold->setNumber(GameBean::playerGolds);
         t_gem->setNumber(GameBean::playerGems);
+    }
+    /// Says whether there is a bar to follow.
+    bool followBar() {
+        const ResourceUiControl* bar = ResourceUiControl::onScreen();
+        if (!bar)
+            return false;
+        t_gold->setText(bar->goldText());
+        t_gem->setText(bar->gemsText());
+        return true;
     }
 
     Handle<Label> t_gold;
@@ -33,15 +47,15 @@ public:
     void describe(Schema& schema) override {
         schema.field("t_time", t_time);
         if (const auto pack = schema.take("pack", true))
-            end = pack->choice({"newbie", "sale"}) == 0 ? &GameBean::xinshouLibaoTime : &GameBean::tehuiLibaoTime;
+            timer = pack->choice({"newbie", "sale"}) == 0 ? &GameBean::newbiePackTimer : &GameBean::saleTimer;
     }
 
 private:
     void onShow() override { update(); }
-    void update() override { t_time->setText(hoursMinutesSeconds(*end - DateTime::now())); }
+    void update() override { t_time->setText(hoursMinutesSeconds(timer().left())); }
 
     Handle<Label> t_time;
-    const DateTime* end = nullptr;
+    SavedTimer (*timer)() = nullptr;
 };
 
 const Registered<MarketPurse> registeredPurse{"MarketPurse"};

@@ -14,11 +14,10 @@
 namespace game {
 namespace {
 
-constexpr TimeSpan videoCdTime = TimeSpan::fromMinutes(5);
 constexpr int mostFreeGems = 3;
 
 bool isVideoReady() {
-    return KVPlatform::getSwichState(RemoteSwitch::rewardedVideos) && GameBean::adCdTime <= DateTime::now() &&
+    return KVPlatform::getSwichState(RemoteSwitch::rewardedVideos) && !GameBean::freeGemsCoolDown().isRunning() &&
            KVPlatform::HasRewardAd(ADPlatform::PAGE_FREEDO);
 }
 
@@ -28,7 +27,7 @@ void payFreeGems() {
     if (GetResControl::instance)
         GetResControl::instance->setDate({{RewardKind::gems, gems, mostFreeGems}});
     GameBean::addPlayerGems(gems, false);
-    GameBean::adCdTime = DateTime::now() + videoCdTime;
+    GameBean::freeGemsCoolDown().restart();
     GameBean::saveAdValuesData();
 }
 
@@ -54,14 +53,14 @@ void MarketControl::doCountFreeGemTime(bool isAddGems) {
 }
 
 Routine MarketControl::cutFreeGemsCdTime(bool isAddGems) {
-    if (GameBean::adCdTime <= DateTime::now()) {
+    if (!GameBean::freeGemsCoolDown().isRunning()) {
         if (!isAddGems)
             co_return;
         payFreeGems();
     }
     TimeSpan left;
     do {
-        left = GameBean::adCdTime - DateTime::now();
+        left = GameBean::freeGemsCoolDown().left();
         _updateFreeShow.raise();
         _updateFreeGemTimeSend.raise(hoursMinutesSeconds(left));
         co_await seconds(1);
@@ -93,11 +92,13 @@ void MarketControl::doCutChaozhiLibaoTime() {
 
 Routine MarketControl::cutChaozhiLibaoTime() {
     for (;;) {
-        const TimeSpan left = GameBean::chaozhiLibaoTime - DateTime::now();
+        const TimeSpan left = GameBean::superValuePackTimer().left();
         _updateLibaoTimeSend.raise(hoursMinutesSeconds(left));
         if (left < TimeSpan{})
             break;
-        co_await seconds(1);
+        // The panel writes the time itself as it opens.
+        const float wait = secondsToNextTick(left);
+        co_await seconds(wait);
     }
     if (p_chaozhilibao->object().shown())
         closeChaozhiLibao();
@@ -112,8 +113,9 @@ RoutineHandle MarketControl::start7DayTimer() {
 
 Routine MarketControl::cutDayPackageTimer() {
     for (;;) {
-        const TimeSpan left = GameBean::nextTime - DateTime::now();
-        mTimeTmp = hoursMinutesSeconds(left - TimeSpan::fromDays(left.days()));
+        // A day at most, so the hours within the day are all of them.
+        const TimeSpan left = GameBean::nextDayTimer().left();
+        mTimeTmp = hoursMinutesSeconds(left);
         update7DayPackage.raise(mTimeTmp, left);
         if (left <= TimeSpan{})
             break;

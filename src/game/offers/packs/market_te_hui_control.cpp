@@ -39,7 +39,7 @@ bool MarketTeHuiControl::showMarketTeHuiLibao() {
     index = static_cast<std::size_t>(
         std::ranges::count_if(tierThresholds, [](int total) { return GameBean::totalPrice >= total; }));
     updateUI();
-    callBackTime(hoursMinutesSeconds(GameBean::chaozhiLibaoTime - DateTime::now()));
+    callBackTime(hoursMinutesSeconds(GameBean::superValuePackTimer().left()));
     return true;
 }
 

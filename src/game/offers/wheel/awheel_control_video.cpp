@@ -3,7 +3,6 @@
 #include "game/foundation/host/ad_platform.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/player/game_bean.h"
-#include "game/foundation/startup/framework_init.h"
 #include "game/foundation/ui/countdown_text.h"
 #include "game/foundation/ui/language.h"
 #include "game/lobby/popups/tips_manager.h"
@@ -12,14 +11,8 @@
 namespace game {
 namespace {
 
-constexpr TimeSpan coolDown = TimeSpan::fromHours(3);
-
-TimeSpan coolDownLeft() {
-    return GameBean::awheelTimeCountDown - FrameworkInit::nowTime;
-}
-
 bool isCoolingDown() {
-    return coolDownLeft() > TimeSpan{};
+    return GameBean::wheelVideoCoolDown().isRunning();
 }
 
 } // namespace
@@ -46,7 +39,7 @@ void AwheelControl::click_playVideo() {
 }
 
 void AwheelControl::CallBackfinishVideo() {
-    GameBean::awheelTimeCountDown = FrameworkInit::nowTime + coolDown;
+    GameBean::wheelVideoCoolDown().restart();
     spin(false);
     startRoutine(countDown());
 }
@@ -56,7 +49,7 @@ Routine AwheelControl::countDown() {
     t_playVideoInfor->hide();
     t_countDownTime->object().show();
     while (isCoolingDown()) {
-        t_countDownTime->setText(hoursMinutesSeconds(coolDownLeft()));
+        t_countDownTime->setText(hoursMinutesSeconds(GameBean::wheelVideoCoolDown().left()));
         co_await seconds(1);
     }
     t_countDownTime->object().hide();

@@ -47,6 +47,8 @@ const std::vector<LessonText> talks = {
 constexpr float pauseSeconds = 0.45F;
 /// The clouds take this long to part over the restaurant screen.
 constexpr float cloudSeconds = 3;
+/// Time to read what the card is before it lights up.
+constexpr float readFirstSeconds = 0.3F;
 /// Enough for the decoration that the lesson has the player buy.
 constexpr int decorationGift = 1300;
 
@@ -68,6 +70,7 @@ private:
                               .sections = {firstStart(), kitchenUpgrade(), tasksAndDecorations(), waiters()},
                               .pause = pauseSeconds,
                               .pelloraStays = true,
+                              .keepsMask = true,
                               .sendsStatistics = true});
     }
 
@@ -109,7 +112,7 @@ LessonSection GuideLobby::kitchenUpgrade() const {
     return {.end = 25, .steps = {
         {.number = 20, .await = tap, .text = 4, .target = onScreen(&Screen::b_upgrade_chufang), .mirrored = true},
         {.number = 21, .await = tap, .text = 10, .target = kitchenCardButton, .behind = kitchenCard,
-         .bubble = Vec2{210, 0}, .deafFor = LessonStep::throughout,
+         .bubble = Vec2{210, 0}, .lightsAfter = readFirstSeconds, .deafFor = LessonStep::throughout,
          .before = [this] { bringIntoView(kitchenCard); }, .possible = [this] { return canUpgrade(kitchenCard); }},
         {.number = 22, .await = tap, .target = onScreen(&Screen::guide_step22), .saves = Saves::onArrival},
         {.number = 23, .await = tap, .text = 11, .target = onScreen(&Screen::guide_step23), .bubble = Vec2{0, 0},
@@ -120,7 +123,8 @@ LessonSection GuideLobby::kitchenUpgrade() const {
 
 LessonSection GuideLobby::tasksAndDecorations() const {
     return {.end = 31, .steps = {
-        {.number = 25, .await = tap, .text = 5, .target = onScreen(&Screen::b_renwu), .bubble = Vec2{0, 116}},
+        {.number = 25, .await = tap, .text = 5, .target = onScreen(&Screen::b_renwu), .bubble = Vec2{0, 116},
+         .lightsAfter = readFirstSeconds},
         {.number = 26, .await = tap, .text = 6, .target = taskRowButton, .behind = taskRow, .bubble = Vec2{70, -145},
          .saves = Saves::onLeaving},
         {.number = 27, .await = tap, .target = onScreen(&Screen::guide_step27), .saves = Saves::onLeaving},
@@ -128,7 +132,7 @@ LessonSection GuideLobby::tasksAndDecorations() const {
         {.number = 28, .await = tap, .text = 7, .target = onScreen(&Screen::b_upgrade_zhuangshi), .bubble = Vec2{70, 0},
          .mirrored = true, .saves = Saves::onLeaving, .after = [] { ++GuideManange::guideIndex; }},
         {.number = 30, .await = tap, .text = 12, .target = decorationCardButton, .behind = decorationCard,
-         .bubble = Vec2{230, 0}, .mirrored = true,
+         .bubble = Vec2{230, 0}, .mirrored = true, .lightsAfter = readFirstSeconds,
          .before = [this] { GameBean::addPlayerGolds(decorationGift, true); bringIntoView(decorationCard); },
          .possible = [this] { return canUpgrade(decorationCard); }},
     }};

@@ -133,7 +133,7 @@ LessonSection GuideShop3::masks() const {
     return {.end = 24, .steps = {
         {.number = 21, .await = reading, .text = 14, .target = guide_mask, .bubble = Vec2{0, 0}, .delay = 1},
         {.number = 22, .await = pickUp, .text = 15, .target = guide_mask, .to = orderBubble, .bubble = Vec2{0, -125},
-         .deafFor = LessonStep::throughout},
+         .lightsAfter = 1, .deafFor = LessonStep::throughout},
         {.number = 23, .await = serve, .dim = false},
     }};
 }

@@ -141,8 +141,9 @@ LessonSection GuideShop4::friedSauce() const {
         {.number = 19, .await = pickUp, .text = 15, .target = guide_mianjiang, .to = guide_chaoguo, .bubble = Vec2{-100, 60},
          .finger = atOnce},
         {.number = 20, .await = drop},
-        // The wok is lit for those who drag the meat as they did the sauce.
-        {.number = 21, .await = tap, .text = 16, .target = guide_roumo_sheng, .behind = guide_chaoguo, .bubble = Vec2{0, 0}},
+        // The wok takes the meat when it is dropped in, which ends the step: the finger shows the way.
+        {.number = 21, .await = pickUp, .text = 16, .target = guide_roumo_sheng, .to = guide_chaoguo,
+         .behind = guide_chaoguo, .bubble = Vec2{0, 0}},
         {.number = 22, .await = waiting, .text = 17, .target = guide_chaoguo, .bubble = Vec2{0, 50}},
         {.number = 23, .await = pickUp, .text = 18, .target = guide_roumo_shu, .to = noodleBowl, .bubble = Vec2{-200, 0},
          .finger = atOnce},

@@ -46,6 +46,9 @@ const std::vector<LessonText> talks = {
      "The soup is so hot that it needs to be placed in the heat retainer before it can be sold!"},
 };
 
+/// The player reads of the new step before it lights up.
+constexpr float readFirstSeconds = 0.2F;
+
 void putOutRiceBowl() {
     Shop6MakeFoodManager::instance->creatBoluoFanForGuide();
 }
@@ -122,10 +125,11 @@ LessonSection GuideShop6::friedRice() const {
 
 LessonSection GuideShop6::pineappleOnRice() const {
     return {.end = 14, .steps = {
-        {.number = 10, .await = tap, .text = 7, .target = guide_boluo, .bubble = Vec2{0, 50}, .before = putOutRiceBowl},
+        {.number = 10, .await = tap, .text = 7, .target = guide_boluo, .bubble = Vec2{0, 50},
+         .lightsAfter = readFirstSeconds, .before = putOutRiceBowl},
         {.number = 11, .await = waiting, .target = guide_boluoji},
         {.number = 12, .await = pickUp, .text = 8, .target = dicedPineapple, .to = pineappleBowl, .bubble = Vec2{200, 140},
-         .finger = atOnce},
+         .finger = atOnce, .withPellora = true},
         {.number = 13, .await = drop},
     }};
 }
@@ -133,10 +137,11 @@ LessonSection GuideShop6::pineappleOnRice() const {
 LessonSection GuideShop6::grilledShrimp() const {
     return {.end = 19, .steps = {
         {.number = 14, .await = pickUp, .text = 9, .target = guide_shengXia, .to = guide_kaolu, .bubble = Vec2{200, 140},
-         .finger = atOnce, .before = putOutRiceBowl},
+         .finger = atOnce, .lightsAfter = readFirstSeconds, .before = putOutRiceBowl},
         {.number = 15, .await = drop},
         {.number = 16, .await = waiting, .target = guide_kaolu},
-        {.number = 17, .await = pickUp, .text = 10, .target = guide_kaolu, .to = pineappleBowl, .finger = atOnce},
+        {.number = 17, .await = pickUp, .text = 10, .target = guide_kaolu, .to = pineappleBowl, .finger = atOnce,
+         .withPellora = true},
         {.number = 18, .await = drop},
     }};
 }

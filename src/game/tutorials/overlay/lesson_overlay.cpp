@@ -1,5 +1,7 @@
 #include "game/tutorials/overlay/lesson_overlay.h"
 
+#include "game/tutorials/overlay/kept_in_view.h"
+
 namespace game {
 namespace {
 
@@ -42,10 +44,21 @@ void LessonOverlay::clear() {
     finger().object().hide();
 }
 
-void LessonOverlay::placeBubble(const Object* order) {
-    std::vector<Rect> areas = spotlight_.litAreas();
+void LessonOverlay::placeBubble(const std::array<Object*, 3>& about) {
+    std::ranges::copy(about, bubbleAvoids_.begin());
+    keptInView_ = KeptInView::areas();
+    std::vector<Rect> areas = keptInView_;
     std::ranges::copy(finger().areas(), std::back_inserter(areas));
-    bubble().keepClearOf(areas, order != nullptr ? std::vector{boundsOf(*order->parent())} : std::vector<Rect>{});
+    for (const Object* object : about)
+        if (object != nullptr)
+            areas.push_back(boundsOf(*object));
+    bubble().keepClearOf(areas);
+}
+
+void LessonOverlay::update() {
+    // A customer may sit down, and show an order, while Pellora is already talking.
+    if (bubble().object().shown() && KeptInView::areas() != keptInView_)
+        placeBubble({bubbleAvoids_[0].get(), bubbleAvoids_[1].get(), bubbleAvoids_[2].get()});
 }
 
 } // namespace game

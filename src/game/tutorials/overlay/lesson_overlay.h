@@ -20,19 +20,25 @@ public:
     void light(Object* target, const std::array<Object*, 2>& beneath);
     /// Leaves only the mask, which lets nothing be touched.
     void clear();
-    /// Moves the bubble out of the way of the finger, of what is lit and of this order and its customer, if any.
-    void placeBubble(const Object* order);
+    /// Moves the bubble out of the way of the finger, of these objects (any may be null) and of all that is kept in
+    /// view.
+    void placeBubble(const std::array<Object*, 3>& about);
 
     SpeechBubble& bubble() const { return *i_talkBack; }
     LessonFinger& finger() const { return *i_finger; }
 
 private:
+    void update() override;
+
     Handle<Image> myImage;
     /// An unseen sheet above what is lit.
     Handle<Object> shield;
     Handle<SpeechBubble> i_talkBack;
     Handle<LessonFinger> i_finger;
     Spotlight spotlight_;
+    /// What the bubble was last placed among, to be placed again when more is to be kept in view.
+    std::array<Handle<Object>, 3> bubbleAvoids_;
+    std::vector<Rect> keptInView_;
 };
 
 } // namespace game

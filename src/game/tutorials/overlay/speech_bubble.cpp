@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <tuple>
 
 namespace game {
 namespace {
@@ -15,8 +17,8 @@ constexpr Vec2 gap{12, 12};
 /// Places are tried this far apart, up to this many times to each side.
 constexpr float searchStep = 20;
 constexpr int searchReach = 50;
-/// Little enough that the bubble does not cross the screen for a corner of a lesser area.
-constexpr float lesserWeight = 0.03F;
+/// A narrower and taller bubble, which leaves room for Pellora beside a wide order.
+constexpr float narrowWidth = 400;
 
 /// How much of the areas the part hides; without end if it is not wholly on the screen.
 float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
@@ -27,6 +29,28 @@ float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
         if (const Rect common = part.intersection(area); !common.empty())
             covered += common.size().x * common.size().y;
     return covered;
+}
+
+struct Place {
+    Vec2 centre;
+    float covered = std::numeric_limits<float>::infinity();
+    float distance = std::numeric_limits<float>::infinity();
+};
+
+/// The place nearest to `preferred` at which the parts, given around the bubble's centre, cover the least of the areas.
+Place nearestFreePlace(const std::vector<Rect>& parts, Vec2 preferred, const std::vector<Rect>& areas) {
+    Place best;
+    for (int row = -searchReach; row <= searchReach; ++row) {
+        for (int column = -searchReach; column <= searchReach; ++column) {
+            const Vec2 shift = Vec2{static_cast<float>(column), static_cast<float>(row)} * searchStep;
+            Place place{preferred + shift, 0, shift.length()};
+            for (const Rect& part : parts)
+                place.covered += coveredBy({part.min + place.centre - gap, part.max + place.centre + gap}, areas);
+            if (std::tie(place.covered, place.distance) < std::tie(best.covered, best.distance))
+                best = place;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -44,21 +68,28 @@ void SpeechBubble::say(const std::string& text, bool withPellora, bool asksForTa
     typing_.stop();
     str_talk = decodeUtf8(text);
     asksForTap_ = asksForTap;
-    fitText();
+    if (fullWidth_ == 0) {
+        fullWidth_ = object().size().x;
+        textInset_ = fullWidth_ - t_talk->object().size().x;
+    }
+    fitText(fullWidth_);
     object().show();
     arrow->hide();
-    tail->setActive(withPellora);
-    portrait->setActive(withPellora);
+    withPellora_ = withPellora;
+    showPellora(withPellora);
     i_pic->play("talk");
     typing_ = startRoutine(talkStrAction());
 }
 
-void SpeechBubble::fitText() {
+void SpeechBubble::fitText(float width) {
     Object& label = t_talk->object();
+    // Measured whole, while the typewriter may have shown only part of it.
+    const std::string shown = t_talk->text();
     t_talk->setText(encodeUtf8(str_talk));
-    const float height = t_talk->measure(label.size().x).y + 1;
-    label.setSize({label.size().x, height});
-    object().setSize({object().size().x, std::max(height + 2 * textMargin, leastHeight)});
+    const float height = t_talk->measure(width - textInset_).y + 1;
+    t_talk->setText(shown);
+    label.setSize({width - textInset_, height});
+    object().setSize({width, std::max(height + 2 * textMargin, leastHeight)});
 }
 
 Routine SpeechBubble::talkStrAction() {
@@ -84,25 +115,43 @@ std::vector<Rect> SpeechBubble::parts() const {
     return parts;
 }
 
-void SpeechBubble::keepClearOf(const std::vector<Rect>& areas, const std::vector<Rect>& lesserAreas) {
-    const std::vector<Rect> own = parts();
-    Vec2 best;
-    float leastCost = std::numeric_limits<float>::max();
-    for (int row = -searchReach; row <= searchReach; ++row) {
-        for (int column = -searchReach; column <= searchReach; ++column) {
-            const Vec2 shift = Vec2{static_cast<float>(column), static_cast<float>(row)} * searchStep;
-            float cost = shift.length();
-            for (const Rect& part : own) {
-                const Rect placed{part.min + preferred_ + shift - gap, part.max + preferred_ + shift + gap};
-                cost += coveredBy(placed, areas) + lesserWeight * coveredBy(placed, lesserAreas);
-            }
-            if (cost < leastCost) {
-                best = shift;
-                leastCost = cost;
-            }
-        }
+std::vector<Rect> SpeechBubble::areas() const {
+    std::vector<Rect> areas{object().worldTransform().bounds(object().rect())};
+    if (portrait->active())
+        areas.push_back(portrait->worldTransform().bounds(portrait->rect()));
+    return areas;
+}
+
+void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
+    struct Look {
+        bool withPellora;
+        float width;
+    };
+    // Where there is no room for Pellora beside the bubble, it grows narrower, and else she steps aside rather
+    // than hide what the player needs.
+    std::vector looks{Look{withPellora_, fullWidth_}};
+    if (withPellora_) {
+        looks.push_back({true, narrowWidth});
+        looks.push_back({false, fullWidth_});
     }
-    object().setPosition(preferred_ + best);
+    std::optional<std::pair<Look, Place>> chosen;
+    for (const Look& look : looks) {
+        showPellora(look.withPellora);
+        fitText(look.width);
+        const Place place = nearestFreePlace(parts(), preferred_, areas);
+        if (!chosen || place.covered == 0)
+            chosen = {look, place};
+        if (place.covered == 0)
+            break;
+    }
+    showPellora(chosen->first.withPellora);
+    fitText(chosen->first.width);
+    object().setPosition(chosen->second.centre);
+}
+
+void SpeechBubble::showPellora(bool shown) {
+    tail->setActive(shown);
+    portrait->setActive(shown);
 }
 
 } // namespace game

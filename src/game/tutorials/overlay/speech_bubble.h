@@ -15,13 +15,16 @@ public:
     void finishTyping();
 
     void prefer(Vec2 place) { preferred_ = place; }
-    /// Moves to the place nearest to the preferred one at which it covers the least of these areas, and little
-    /// of the lesser ones.
-    void keepClearOf(const std::vector<Rect>& areas, const std::vector<Rect>& lesserAreas);
+    /// Moves to the place nearest to the preferred one at which it covers the least of these areas: with Pellora
+    /// beside it if there is room, narrower if that makes room, else without her.
+    void keepClearOf(const std::vector<Rect>& areas);
+    /// What the bubble and Pellora take up on the screen.
+    std::vector<Rect> areas() const;
 
 private:
     Routine talkStrAction();
-    void fitText();
+    void fitText(float width);
+    void showPellora(bool shown);
     /// What the bubble and Pellora take up, around the bubble's centre.
     std::vector<Rect> parts() const;
 
@@ -36,7 +39,11 @@ private:
     std::u32string str_talk;
     RoutineHandle typing_;
     bool asksForTap_ = false;
+    bool withPellora_ = false;
     Vec2 preferred_;
+    /// The bubble's width as its scene gives it, and how much narrower its text is; taken at the first text.
+    float fullWidth_ = 0;
+    float textInset_ = 0;
 };
 
 } // namespace game

@@ -38,12 +38,4 @@ void Spotlight::putAllBack() {
     lifted_.clear();
 }
 
-std::vector<Rect> Spotlight::litAreas() const {
-    std::vector<Rect> areas;
-    for (const Lifted& entry : lifted_)
-        if (entry.object)
-            areas.push_back(boundsOf(*entry.object));
-    return areas;
-}
-
 } // namespace game

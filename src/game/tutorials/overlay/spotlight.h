@@ -13,7 +13,6 @@ public:
     /// Does nothing for no object.
     void lift(Object* object, int layer);
     void putAllBack();
-    std::vector<Rect> litAreas() const;
 
 private:
     struct Lifted {

@@ -1,5 +1,6 @@
 #include "game/foundation/host/ad_platform.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/startup/framework_init.h"
 #include "game/offers/challenge/activity_mananger.h"
 #include "support/state_test.h"
 
@@ -83,6 +84,25 @@ TEST_F(HostBridgeTest, TheHostsBackgroundNoticeSavesThePlayer) {
     hostCallback("onSave");
 
     EXPECT_EQ(Prefs::getInt("playerExp"), 11);
+}
+
+TEST_F(HostBridgeTest, CallbacksOfTheFirstFramesWaitForTheServicesAndKeepTheirOrder) {
+    useHost();
+    launch();
+    // Before the first frame, and then while only the first scene is up.
+    Host::post("onAdMod", "0");
+    Host::post("onOpenLevel", "x_2_3");
+    hostCallback("onFinishOffer", "300");
+    hostCallback("onAdMod", "1");
+    hostCallback("onFinishWatchVideo");
+    hostCallback("onSave");
+    waitForScene("LoadingHUD");
+    step();
+
+    EXPECT_TRUE(FrameworkInit::isAdMode);
+    EXPECT_EQ(GameBean::getLastShopBean().id, 1);
+    EXPECT_EQ(GameBean::getLastShopBean().getOpenProgress(), 3);
+    EXPECT_EQ(GameBean::playerGolds, 1100);
 }
 
 TEST_F(HostBridgeTest, LevelEventsCarryTheirDetailsInOrder) {

@@ -95,6 +95,7 @@ TEST_F(ViewHelpers, TheLogWatcherQuitsOnAnErrorButNotOnAWarning) {
 TEST(CountdownText, PadsCarriesAndStopsAtZero) {
     EXPECT_EQ(hoursMinutesSeconds(TimeSpan::fromSeconds(3723.9)), "01:02:03");
     EXPECT_EQ(hoursMinutesSeconds(TimeSpan::fromHours(49)), "49:00:00");
+    EXPECT_EQ(hoursMinutesSeconds(TimeSpan::fromHours(125) + TimeSpan::fromMinutes(3)), "125:03:00");
     EXPECT_EQ(hoursMinutesSeconds(TimeSpan::fromSeconds(-5)), "00:00:00");
     EXPECT_EQ(minutesSeconds(TimeSpan::fromSeconds(3723)), "62:03");
 }

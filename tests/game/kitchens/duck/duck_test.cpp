@@ -128,6 +128,10 @@ TEST_F(Duck, AWrapTakesItsOwnToppingsOnceTheDuckIsIn) {
 
 TEST_F(Duck, TheWokFriesItsTwoIngredientsInEitherOrderAndNothingElse) {
     openKitchen();
+    for (const char* tray : {"pasteTray/helping", "meatTray/helping"})
+        tap(tray);
+    EXPECT_EQ(clipOf("wok/view"), "idle1") << "a tap on an ingredient sends it home, not into the wok";
+    EXPECT_TRUE(canReach(find("meatTray/helping")));
     for (const auto& [first, second] : {std::pair{"pasteTray", "meatTray"}, {"meatTray", "pasteTray"}}) {
         for (const char* tray : {first, first, "sproutTray"})
             addFrom(tray, find("wok"));
@@ -153,8 +157,8 @@ TEST_F(Duck, NoodlesTakeTheSauceOnlyFromTheWok) {
     EXPECT_FALSE(bowl.hasStep(1));
     EXPECT_EQ(clipOf("wok/view"), "idle1");
 
-    tap("meatTray/helping");
-    tap("pasteTray/helping");
+    addFrom("meatTray", find("wok"));
+    addFrom("pasteTray", find("wok"));
     waitUntil([] { return portionsIn("sauceStack") > 0; });
     drag(find("sauceStack"), bowl.object());
     addFrom("sproutTray", bowl.object());
@@ -189,8 +193,10 @@ TEST_F(Duck, QuickSalesFeedTheirOwnTasks) {
 TEST_F(Duck, InALessonTheStationsHurryAndABowlOfNoodlesCanBeAskedFor) {
     openKitchen();
     GuideManange::isDoGuide = true;
-    for (const char* source : {"duckTray", "noodleTray", "pasteTray/helping", "meatTray/helping"})
+    for (const char* source : {"duckTray", "noodleTray"})
         tap(source);
+    for (const char* tray : {"pasteTray", "meatTray"})
+        addFrom(tray, find("wok"));
     wait(7 / 3.0);
     EXPECT_EQ(stateOf("oven"), CookState::cooked);
     EXPECT_EQ(portionsIn("noodleStack") + portionsIn("sauceStack"), 6);

@@ -4,6 +4,7 @@
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/food_plate_control.h"
 #include "support/kitchen_test.h"
+#include "support/seen_objects.h"
 
 namespace test {
 namespace {
@@ -152,6 +153,20 @@ TEST_F(IceCream, TheTestPlayerServesTheWholeMenu) {
         autoplay(12);
     }
     EXPECT_EQ(GameManager::guestCount, 4);
+}
+
+TEST_F(IceCream, WithEverySeatTakenNoOrderHidesTheWallDecorations) {
+    openKitchen(lastLevel, {{"2_20", 3}, {"2_21", 3}});
+    for (std::size_t seat = 0; seat < 4; ++seat)
+        seatGuest({{shop3_IceCream, {1, 0, 0, 0, 1, 1, 1, 1}}, {shop3_candy_red, {0}}, {shop3_orange, {0}}}, seat);
+
+    const std::vector<Seen> all = seenObjects();
+    const std::vector<Seen> bubbles = drawnUnder(all, "bubble");
+    ASSERT_FALSE(bubbles.empty());
+    for (const char* decoration : {"sign", "balloons"})
+        for (const Seen& picture : drawnUnder(all, decoration))
+            for (const Seen& bubble : bubbles)
+                EXPECT_FALSE(overlap(picture.box, bubble.box)) << bubble.path << " hides " << picture.path;
 }
 
 using IceCreamCampaign = IceCream;

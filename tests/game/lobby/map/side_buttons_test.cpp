@@ -4,11 +4,48 @@
 #include "game/foundation/ui/interface_hub.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/offers/challenge/activity_mananger.h"
+#include "support/seen_objects.h"
 
 namespace game {
 namespace {
 
-using SideButtons = test::LobbyTest;
+class SideButtons : public test::LobbyTest {
+protected:
+    static constexpr std::array buttons{"gifts",         "festiveGift", "piggy",         "newbiePack",
+                                        "sale",          "valuePack",   "challenge",     "envelope",
+                                        "holidaySignIn", "holidayPack", "childrensPack", "offerWall",
+                                        "achievements",  "wheel",       "rating",        "moreGames"};
+
+    /// Shows every button, as no player sees them, so that no state of the game can bring two together.
+    void showEveryButton() {
+        Object& side = find("sideButtons");
+        for (const char* name : buttons)
+            side.find(name)->show();
+        step(2);
+    }
+
+    /// The town where it now rests: nothing of the side buttons or of the signposts lies over a restaurant's pin,
+    /// name board or badge, and whatever can be pressed is within reach.
+    static void expectEveryRestaurantClear() {
+        const std::vector<test::Seen> all = test::seenObjects();
+        std::vector<test::Seen> covers = test::drawnUnder(all, "sideButtons");
+        for (const char* sign : {"eastward", "westward"})
+            std::ranges::copy(test::drawnUnder(all, sign), std::back_inserter(covers));
+        const float place = find("town").position().x;
+        for (int chapter = 0; chapter < 6; ++chapter)
+            for (const char* part : {"payout", "board", "badge"})
+                for (const test::Seen& own : test::drawnUnder(all, fmt::format("shop{}/{}", chapter, part)))
+                    for (const test::Seen& cover : covers)
+                        EXPECT_FALSE(test::overlap(own.box, cover.box))
+                            << cover.path << " covers " << own.path << " with the town at " << place;
+        const engine::Rect window{{0, 0}, engine::canvasSize};
+        for (const test::Seen& seen : all)
+            if (seen.pressable && window.contains(seen.box.centre()) &&
+                (seen.isUnder("town") || seen.isUnder("sideButtons"))) {
+                EXPECT_TRUE(seen.point) << seen.path << " is out of reach with the town at " << place;
+            }
+    }
+};
 
 void offerNewbiePack(TimeSpan left) {
     GameBean::showXinshouLibaoState = PackState::onOffer;
@@ -51,9 +88,9 @@ TEST_F(SideButtons, ANewbiePackThatEndedWhileAwayIsClosedQuietly) {
 
 TEST_F(SideButtons, TheNewbieCountdownResumesAndEndsThePackOnce) {
     boot();
-    offerNewbiePack(TimeSpan::fromHours(125) + TimeSpan::fromSeconds(180.5));
+    offerNewbiePack(TimeSpan::fromHours(29) + TimeSpan::fromSeconds(180.5));
     reloadLobby();
-    EXPECT_EQ(textOf("offers/newbiePack/time"), "125:03:00");
+    EXPECT_EQ(textOf("offers/newbiePack/time"), "29:03:00");
 
     LobbyControl::instance->object().hide();
     offerNewbiePack(TimeSpan::fromSeconds(2.5));
@@ -129,13 +166,8 @@ TEST_F(SideButtons, ThePiggyShakesWhenFullAndGoesAfterTheLastJar) {
 
 TEST_F(SideButtons, AllAtOnceTheyKeepClearOfEachOtherAndOfTheNameBoards) {
     enterLobby();
-    const auto buttons = {"gifts",        "festiveGift", "piggy",         "newbiePack",  "sale",          "valuePack",
-                          "challenge",    "envelope",    "holidaySignIn", "holidayPack", "childrensPack", "offerWall",
-                          "achievements", "wheel",       "rating",        "moreGames"};
+    showEveryButton();
     Object& side = find("sideButtons");
-    for (const char* name : buttons)
-        side.find(name)->show();
-    step(2);
 
     const Object& board = find("shop1/board");
     const float boardTop = board.worldTransform()(Vec2{0, board.size().y / 2}).y;
@@ -148,6 +180,45 @@ TEST_F(SideButtons, AllAtOnceTheyKeepClearOfEachOtherAndOfTheNameBoards) {
             const bool overlap = std::abs(apart.x) + 1 < button.size().x && std::abs(apart.y) + 1 < button.size().y;
             EXPECT_EQ(overlap, &other == &button) << name << " and " << otherName;
         }
+    }
+}
+
+TEST_F(SideButtons, WhereverTheTownComesToRestNoRestaurantLiesUnderThemOrUnderASignpost) {
+    set("isUnlockAllShop", "true");
+    for (const bool english : {false, true}) {
+        earlierRun([&] {
+            enterLobby();
+            // Half of the restaurants have their payout waiting, which shows the larger pin that bobs higher.
+            for (int chapter = 1; chapter < 6; chapter += 2) {
+                ShopBean& shop = GameBean::getShopBean(chapter);
+                shop.setLevelAll3Star();
+                shop.earningsTime = DateTime::now() - TimeSpan::fromMinutes(1);
+            }
+            LobbyControl::updateHUD();
+            if (english) {
+                open("LobbyControl.showSetting");
+                tap("settingsPanel/english");
+                back();
+            }
+            showEveryButton();
+
+            // From the west end, a short drag at a time, to the east end.
+            for (float before = 1;;) {
+                expectEveryRestaurantClear();
+                const float place = find("town").position().x;
+                if (place == before)
+                    break;
+                before = place;
+                // Held still before the release, so that the map stops where the finger does.
+                press(Vec2{300, -60});
+                move(Vec2{180, -60});
+                move(Vec2{60, -60});
+                wait(0.3);
+                release();
+                wait(1);
+            }
+            EXPECT_NEAR(find("town").position().x, engine::canvasSize.x - find("town").size().x, 1);
+        });
     }
 }
 

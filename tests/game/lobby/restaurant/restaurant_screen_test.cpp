@@ -2,6 +2,7 @@
 #include "game/level/boosters/prop_manager.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/restaurant_test.h"
+#include "support/seen_objects.h"
 
 namespace test {
 namespace {
@@ -38,6 +39,32 @@ TEST_F(RestaurantScreen, TheListAndTheTabsFollowTheLevelsWon) {
         EXPECT_EQ(isUsable("kitchenTab"), each.hasKitchen);
         EXPECT_EQ(isUsable("decorTab"), each.hasOthers);
         EXPECT_EQ(isUsable("taskTab"), each.hasOthers);
+    }
+}
+
+TEST_F(RestaurantScreen, EachTabsShareStandsClearOfItsBar) {
+    bootHavingWon(10);
+    // Two thirds of the decorations' levels, where the end of the fill met the middle of the bar.
+    const std::array levels{3, 3, 3, 1, 0};
+    std::size_t next = 0;
+    for (const ShopUpgradeData& item : GameData::itemsOf(0))
+        if (item.type == ItemKind::decoration)
+            truck().shopUpgradeList_lv.at(item.key) = levels.at(next++);
+    enterTruck();
+    EXPECT_EQ(textOf("decorTab/percent"), "66%");
+
+    for (const char* tab : {"taskTab", "kitchenTab", "decorTab"}) {
+        std::vector<Seen> share;
+        std::vector<Seen> bar;
+        for (const Seen& part : drawnUnder(seenObjects(), tab)) {
+            if (part.isUnder("percent"))
+                share.push_back(part);
+            else if (part.isUnder("bar"))
+                bar.push_back(part);
+        }
+        ASSERT_EQ(share.size(), 1U) << tab;
+        for (const Seen& piece : bar)
+            EXPECT_FALSE(overlap(share.front().box, piece.box)) << piece.path << " runs through the share";
     }
 }
 
@@ -150,6 +177,23 @@ TEST_F(RestaurantScreen, AfterALevelTheUpgradePagesTakeTurnsUnlessAnOfferIsUp) {
     wait(20);
     EXPECT_FALSE(isShown("newbiePack"));
     EXPECT_EQ(GameBean::showXinshouLibaoState, PackState::over);
+}
+
+TEST_F(RestaurantScreen, TheNewbiePackCountsDownAsOneOnTheScreenAndInItsPanel) {
+    bootHavingWon(3);
+    ShopInforControl::isShowXinshou = true;
+    GameBean::showXinshouLibaoState = PackState::onOffer;
+    GameBean::xinshouLibaoTime = DateTime::now() + TimeSpan::fromHours(1);
+    enterTruck();
+    // Whatever part of a second the time ends on, once the screen's countdown has caught up with it.
+    for (const double part : {0.25, 0.5, 0.75}) {
+        GameBean::xinshouLibaoTime = DateTime::now() + TimeSpan::fromSeconds(3600 + part);
+        wait(1.1);
+        for (int quarter = 0; quarter < 8; ++quarter) {
+            EXPECT_EQ(textOf("restaurant/newbiePack/time"), textOf("newbiePack/countdown/time")) << part;
+            wait(0.25);
+        }
+    }
 }
 
 TEST_F(RestaurantScreen, ALevelUpFromInsideALevelIsShownAndPaidOnce) {

@@ -113,6 +113,17 @@ TEST_F(UpgradeCards, ADecorationFinishesWhileTheGameIsClosed) {
     EXPECT_TRUE(textOf("restaurant/experience/value").starts_with(std::to_string(GameBean::playerExp)));
 }
 
+TEST_F(UpgradeCards, ADecorationBegunWithTheClockAYearAheadTakesItsHalfHourAtMost) {
+    setDeviceTime("2027-12-28T12:00:00");
+    preset("signTime", ticksAt("2027-12-28T12:00:00"));
+    earlierRun([this] { startLongUpgrade(0); });
+    setDeviceTime(today);
+    bootHavingWon(3);
+    openPage(false);
+    EXPECT_THAT(textOf("item_0_16/timeLeft"), testing::MatchesRegex("00:(30:00|29:5[0-9])"));
+    EXPECT_EQ(textOf("item_0_16/speedUpGems"), "6");
+}
+
 TEST_F(UpgradeCards, ASpeedUpCostsAGemForEveryFiveMinutesBegun) {
     startLongUpgrade(2);
     tap("item_0_16/speedUp");

@@ -1,6 +1,7 @@
 #include "challenge_test.h"
 
 #include "game/lobby/popups/get_res_control.h"
+#include "support/seen_objects.h"
 
 namespace test {
 namespace {
@@ -57,6 +58,20 @@ TEST_F(ChallengeEvent, ThePanelShowsTheDaysRestaurantPathAndTime) {
     back();
     EXPECT_FALSE(Event::isPlayActivityMode);
     EXPECT_TRUE(isShown("challengePanel"));
+}
+
+TEST_F(ChallengeEvent, TheLevelPanelOverItHidesThePanelsDragonsBehindItsOwn) {
+    openPanel();
+    open("ActivityMananger.showActivityLevelInfor");
+    std::vector<Seen> front;
+    std::vector<Seen> back;
+    for (const Seen& dragon : drawnUnder(seenObjects(), "dragon"))
+        (dragon.isUnder("challengeLevel") ? front : back).push_back(dragon);
+    ASSERT_EQ(front.size(), 2U);
+    ASSERT_EQ(back.size(), 2U);
+    for (const Seen& hidden : back)
+        EXPECT_TRUE(std::ranges::any_of(front, [&](const Seen& over) { return over.box == hidden.box; }))
+            << hidden.path;
 }
 
 TEST_F(ChallengeEvent, AStartOnALaterDayBeginsANewPathAndRemembersTheClaimedRewards) {

@@ -1,4 +1,6 @@
 #include "../market_test.h"
+#include "game/offers/holiday/activity_sign_manager.h"
+#include "support/seen_objects.h"
 
 namespace game {
 namespace {
@@ -70,6 +72,26 @@ TEST_F(Holiday, AClaimSurvivesRunsWithoutThePanelAndMissedDays) {
     take("p_sign_sdj/claim");
     EXPECT_EQ(GameBean::playerGems, 20);
     EXPECT_EQ(Prefs::getInt("signDay_dwj"), 3);
+}
+
+TEST_F(Holiday, ABoxsTipLeavesTheOtherDaysInSight) {
+    openSignIn(5);
+    for (const int box : {2, 5}) {
+        tap(fmt::format("pads/prize{}", box));
+        wait(0.6);
+        const std::vector<test::Seen> all = test::seenObjects();
+        const std::vector<test::Seen> tip = test::drawnUnder(all, "pads/tip");
+        ASSERT_FALSE(tip.empty());
+        for (int day = 0; day < ActivitySignManager::claimCount; ++day) {
+            for (const test::Seen& shown : test::drawnUnder(all, fmt::format("pad{}", day))) {
+                // The lily pads lie under everything, and overlap one another.
+                if (day == box || shown.isUnder("leaf"))
+                    continue;
+                for (const test::Seen& part : tip)
+                    EXPECT_FALSE(test::overlap(part.box, shown.box)) << part.path << " covers " << shown.path;
+            }
+        }
+    }
 }
 
 TEST_F(Holiday, SpendingPicksThePacksTierUntilAHigherOneIsPicked) {

@@ -172,6 +172,19 @@ TEST_F(Market, FreeGemsCoolDownAndStopAtTheDailyCap) {
     EXPECT_EQ(calls("ShowRewardAd").size(), 2U);
 }
 
+TEST_F(Market, TheRewardsPurseCountsOnWithTheBarWhenTheScreenRedraws) {
+    enterLobby();
+    openMarket(MarketPage::gems);
+    tap("gems-1/b_buy");
+    wait(0.5);
+    ASSERT_GT(GameBean::playerGems, 0);
+    EXPECT_EQ(textOf("rewards/purse/ownGems"), "0") << "the gems are still on their way";
+    EXPECT_EQ(textOf("resourceBar/gems"), "0");
+    wait(2.9);
+    EXPECT_EQ(textOf("rewards/purse/ownGems"), std::to_string(GameBean::playerGems));
+    EXPECT_EQ(textOf("resourceBar/gems"), std::to_string(GameBean::playerGems));
+}
+
 TEST_F(Market, WithoutVideosTheGemPageClosesUpAndTheWheelHasNoFreeSpin) {
     useHost();
     set("isGoogleVersion", "false");

@@ -102,6 +102,15 @@ TEST_F(SevenDayPack, TheNextDayUnlocksADayAfterThePurchase) {
     EXPECT_TRUE(isLobbyFree());
 }
 
+TEST_F(SevenDayPack, AClockSetBackAnHourShowsAWholeDayAtMost) {
+    buyInAnEarlierRun();
+    startOn("2026-12-28T11:00:00");
+    enterLobby();
+    openMarket(MarketPage::gems);
+    EXPECT_THAT(textOf("sevenDaysTile/time"), testing::MatchesRegex("2[34]:[0-5][0-9]:[0-5][0-9]"));
+    EXPECT_LE(GameBean::nextTime, DateTime::now() + TimeSpan::fromDays(1));
+}
+
 TEST_F(SevenDayPack, MissedDaysAreClaimedTogetherAndThePackCanBeTakenAgain) {
     buyInAnEarlierRun();
     startOn("2026-12-31T13:00:00");

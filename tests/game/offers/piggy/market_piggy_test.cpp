@@ -50,5 +50,18 @@ TEST_F(PiggyBank, TheFreeJarMustBeFullAndTheOthersAreBoughtToTheLast) {
     EXPECT_TRUE(isLobbyFree());
 }
 
+TEST_F(PiggyBank, TheJarsTextKeepsEachSentenceWholeOnALineInBothLanguages) {
+    preset("isFirstPiggy", 1);
+    enterLobby();
+    for (const Language language : {Language::chinese, Language::english}) {
+        GameBean::gameLanguage = language;
+        open("LobbyControl.onClick_showPiggy");
+        const Label& tips = find("jarView/tips").require<Label>();
+        EXPECT_EQ(tips.shownLines(), split(tips.text(), '\n'));
+        EXPECT_GE(tips.fittedFontSize(), 21) << "too small to read";
+        tap("piggyBank/close");
+    }
+}
+
 } // namespace
 } // namespace game

@@ -1,5 +1,6 @@
 #include "../market_test.h"
 #include "game/offers/sprint/activity_chongci_manager.h"
+#include "support/seen_objects.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,29 @@ TEST_F(Sprint, AClosedBoxTellsItsRewardsForThreeSecondsFromTheLastTap) {
     wait(0.4);
     EXPECT_FALSE(isShown("race/tip"));
     EXPECT_EQ(GameBean::playerGolds, GameBean::startingGolds);
+}
+
+TEST_F(Sprint, EachBoxsTipStaysInsideTheRiverAndPointsAtItsBox) {
+    // The last day's third box holds the most kinds of reward.
+    openPanelAt("1020-06-08T12:00:00");
+    for (int box = 0; box < 3; ++box) {
+        tap(fmt::format("race/box{}", box));
+        wait(0.6);
+        const std::vector<test::Seen> all = test::seenObjects();
+        const auto boxOf = [&](std::string_view path) {
+            const auto found = std::ranges::find_if(all, [&](const test::Seen& seen) { return seen.isUnder(path); });
+            return found == all.end() ? engine::Rect{} : found->box;
+        };
+        const engine::Rect river = boxOf("river/view");
+        for (const test::Seen& part : test::drawnUnder(all, "race/tip")) {
+            EXPECT_EQ(part.box.intersection(river), part.box) << part.path << " of box " << box;
+            for (const test::Seen& goal : test::drawnUnder(all, "goalCard"))
+                EXPECT_FALSE(test::overlap(part.box, goal.box)) << part.path << " covers " << goal.path;
+        }
+        const engine::Rect tapped = boxOf(fmt::format("race/box{}", box));
+        const float tail = boxOf("tip/bubble/tail").centre().x;
+        EXPECT_TRUE(tail > tapped.min.x && tail < tapped.max.x) << "the tail misses box " << box;
+    }
 }
 
 TEST_F(Sprint, TimePlayedCountsItselfAndMidnightBringsTheNextGoal) {
