@@ -49,12 +49,14 @@ enum class Cue {
     cooked,
     /// A station gave what it made to the player or onto a plate.
     handedOver,
-    /// A press lifted a topping or an ingredient.
+    /// A press lifted a topping, an ingredient or a dish.
     pickedUp,
-    /// A topping or an ingredient reached the plate it was carried to.
+    /// A topping or an ingredient reached the plate or the pan it was carried to.
     dropped,
     /// A drag ended where nothing takes it, and the thing went home.
     missed,
+    /// A customer has been served all they ordered and paid, leaving this coin bag on the counter.
+    paid,
 };
 
 /// What a lesson changes in play while it runs, or while it waits to begin; each step, section or lesson says in its
