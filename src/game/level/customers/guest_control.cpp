@@ -77,7 +77,6 @@ void tellLessonsOfPayment(Object& bag) {
     lessons::next(Lesson::truck, {13, 19, 38}, LessonTarget::coinBag, bag);
     lessons::next(Lesson::iceCream, {9, 14, 20, 23});
     lessons::raise(Cue::paid, bag);
-    lessons::next(Lesson::japanese, {12});
     lessons::coinBagsWaiting(static_cast<int>(GameHUD::instance->coinBags().size()));
 }
 

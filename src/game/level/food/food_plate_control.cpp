@@ -122,7 +122,6 @@ bool FoodPlateControl::pressInLesson() {
     lessons::next(Lesson::truck, {12, 37});
     lessons::next(Lesson::iceCream, {8, 13, 19});
     lessons::raise(Cue::pickedUp, object());
-    lessons::next(Lesson::japanese, {11});
     lessons::next(Lesson::thai, {12});
     return lessons::running();
 }
@@ -151,7 +150,6 @@ void FoodPlateControl::onPutBack() {
     lessons::back(Lesson::truck, {13, 38});
     lessons::back(Lesson::iceCream, {9, 14, 20});
     lessons::raise(Cue::missed, object());
-    lessons::back(Lesson::japanese, {12, 24});
     lessons::back(Lesson::thai);
 }
 
