@@ -19,11 +19,19 @@ struct LevelSection {
 };
 
 constexpr auto levelSections = std::to_array<LevelSection>({
-    {Lesson::truck, 4, 31},     {Lesson::truck, 8, 39},    {Lesson::truck, 13, 42},    {Lesson::truck, 16, 43},
-    {Lesson::truck, 23, 46},    {Lesson::iceCream, 0, 0},  {Lesson::iceCream, 3, 10},  {Lesson::iceCream, 8, 15},
-    {Lesson::iceCream, 14, 21}, {Lesson::duck, 0, 0},      {Lesson::duck, 4, 10},      {Lesson::duck, 10, 18},
-    {Lesson::japanese, 0, 0},   {Lesson::japanese, 5, 13}, {Lesson::japanese, 10, 16}, {Lesson::japanese, 24, 25},
-    {Lesson::thai, 0, 0},       {Lesson::thai, 6, 2},      {Lesson::thai, 10, 10},     {Lesson::thai, 12, 14},
+    {Lesson::truck, 4, 31},
+    {Lesson::truck, 8, 39},
+    {Lesson::truck, 13, 42},
+    {Lesson::truck, 16, 43},
+    {Lesson::truck, 23, 46},
+    {Lesson::iceCream, 0, 0},
+    {Lesson::iceCream, 3, 10},
+    {Lesson::iceCream, 8, 15},
+    {Lesson::iceCream, 14, 21},
+    {Lesson::thai, 0, 0},
+    {Lesson::thai, 6, 2},
+    {Lesson::thai, 10, 10},
+    {Lesson::thai, 12, 14},
     {Lesson::thai, 18, 19},
 });
 

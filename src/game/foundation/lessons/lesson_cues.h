@@ -41,7 +41,7 @@ enum class LessonTarget {
 /// What happened in the game, told once where it happens, with the object it happened to. The lessons never watch
 /// the game: each of their steps says which of these ends it and which sends it back.
 enum class Cue {
-    /// A plate, box or bowl was set out on the counter.
+    /// A plate, box or bowl was set out on the counter, or a piece laid in its tray.
     placed,
     /// A station or a stack began to make something.
     started,
@@ -49,12 +49,14 @@ enum class Cue {
     cooked,
     /// A station gave what it made to the player or onto a plate.
     handedOver,
-    /// A press lifted a topping or an ingredient.
+    /// A press lifted a topping, an ingredient or a dish.
     pickedUp,
-    /// A topping or an ingredient reached the plate it was carried to.
+    /// A topping or an ingredient reached the plate, pan or board it was carried to, or a dish its plate.
     dropped,
     /// A drag ended where nothing takes it, and the thing went home.
     missed,
+    /// A customer has been served all they ordered and paid, leaving this coin bag on the counter.
+    paid,
 };
 
 /// What a lesson changes in play while it runs, or while it waits to begin; each step, section or lesson says in its
@@ -64,6 +66,8 @@ enum class LessonRule {
     guestsComeAtOnce,
     /// The lesson has a use for a customer now, at the seat that it points at.
     wantsGuest,
+    /// The grill gun leaves the player's hand as soon as the eel under it is grilled.
+    grillGunLetsGo,
 };
 
 /// A point of a lesson that the screens around it care about: what they show once the lesson has come this far.

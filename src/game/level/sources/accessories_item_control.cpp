@@ -21,7 +21,6 @@ bool AccessoriesItemControl::pressInLesson() {
     lessons::next(Lesson::truck, {40});
     lessons::raise(Cue::pickedUp, object());
     lessons::next(Lesson::iceCream, {6, 11});
-    lessons::next(Lesson::duck, {19});
     return lessons::running();
 }
 
@@ -54,7 +53,7 @@ void AccessoriesItemControl::dropInWok() {
     Shop4MakeIngredientsContorl* wok = GameManager::instance->tempEnterMakeIngredients;
     if (!wok)
         return;
-    lessons::next(Lesson::duck, {20});
+    lessons::raise(Cue::dropped, object());
     playDropSound();
     wok->setStatus(ingredientsIndex);
 }
@@ -65,7 +64,6 @@ void AccessoriesItemControl::onPutBack() {
     lessons::back(Lesson::truck, {41});
     lessons::raise(Cue::missed, object());
     lessons::back(Lesson::iceCream, {7, 12});
-    lessons::back(Lesson::duck, {20});
 }
 
 } // namespace game
