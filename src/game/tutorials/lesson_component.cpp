@@ -2,10 +2,38 @@
 
 #include "engine/objects/object.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
 std::map<Lesson, engine::Handle<LessonComponent>> players;
+
+/// Tells every lesson that is loaded what the game says.
+class Ears final : public lessons::Listener {
+    void hear(Cue cue, engine::Object* subject) override {
+        for (const auto& [lesson, player] : players) {
+            if (player)
+                player->hear(lesson, cue, subject);
+        }
+    }
+
+    bool holds(LessonRule rule) const override {
+        return std::ranges::any_of(
+            players, [rule](const auto& entry) { return entry.second && entry.second->holds(entry.first, rule); });
+    }
+
+    bool hasReached(LessonMark mark) const override {
+        for (const auto& [lesson, player] : players) {
+            if (const std::optional<bool> reached = player ? player->hasReached(lesson, mark) : std::nullopt)
+                return *reached;
+        }
+        return false;
+    }
+};
+
+Ears ears;
+const bool listening = (lessons::listen(ears), true);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "game/tutorials/lesson_hooks.h"
 
 #include <map>
+#include <optional>
 
 namespace game {
 
@@ -19,6 +20,14 @@ public:
     virtual void backStep(Lesson lesson) = 0;
     /// Ends the current step after a pause in which the player can enjoy what happened.
     virtual void nextStepAfterPause(Lesson lesson) { nextStep(lesson); }
+    /// A section of `lesson` begins at the start of this level, the lesson's counter standing where it is.
+    virtual bool beginsAtLevel(Lesson /*lesson*/, int /*level*/) const { return false; }
+    /// While this component plays `lesson` or waits to: whether the lesson holds the rule.
+    virtual bool holds(Lesson /*lesson*/, LessonRule /*rule*/) const { return false; }
+    /// Whether `lesson` has come as far as its step with this mark; nullopt if it has no such mark.
+    virtual std::optional<bool> hasReached(Lesson /*lesson*/, LessonMark /*mark*/) const { return std::nullopt; }
+    /// Something happened in the game, while this component plays `lesson` or not.
+    virtual void hear(Lesson /*lesson*/, Cue /*cue*/, engine::Object* /*subject*/) {}
 
     void setTarget(LessonTarget name, engine::Object& object);
 

@@ -1,8 +1,8 @@
 #include "game/tutorials/lesson_engine.h"
 
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/ui/language.h"
-#include "game/tutorials/guide_manange.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
 
 #include <algorithm>
@@ -68,8 +68,56 @@ void LessonEngine::onDestroy() {
 }
 
 void LessonEngine::teach(Lesson lesson, LessonScript script) {
+    int first = 0;
+    for (LessonSection& section : script.sections) {
+        if (section.first == LessonSection::byPlace)
+            section.first = first;
+        int number = section.first;
+        for (LessonStep& step : section.steps) {
+            if (step.number == LessonStep::byPlace)
+                step.number = number;
+            number = step.number + 1;
+        }
+        if (section.end == LessonSection::byPlace)
+            section.end = number;
+        first = section.end;
+    }
     scripts_[lesson] = std::move(script);
     play(lesson);
+}
+
+bool LessonEngine::holds(Lesson lesson, LessonRule rule) const {
+    const auto among = [rule](const std::vector<LessonRule>& rules) { return std::ranges::count(rules, rule) > 0; };
+    const auto script = scripts_.find(lesson);
+    if (script == scripts_.end())
+        return false;
+    const int at = GuideManange::counterOf(lesson);
+    if (isPlaying(lesson)) {
+        const LessonStep* step = stepNumbered(at);
+        return among(script->second.holds) || among(section_->holds) || (step != nullptr && among(step->holds));
+    }
+    return !GuideManange::isDoGuide && std::ranges::any_of(script->second.sections, [&](const LessonSection& section) {
+        return section.first == at && among(section.holdsBefore);
+    });
+}
+
+std::optional<bool> LessonEngine::hasReached(Lesson lesson, LessonMark mark) const {
+    const auto script = scripts_.find(lesson);
+    if (script == scripts_.end())
+        return std::nullopt;
+    for (const LessonSection& section : script->second.sections) {
+        const auto step = std::ranges::find(section.steps, mark, &LessonStep::marks);
+        if (step != section.steps.end())
+            return GuideManange::counterOf(lesson) >= step->number;
+    }
+    return std::nullopt;
+}
+
+bool LessonEngine::beginsAtLevel(Lesson lesson, int level) const {
+    const auto script = scripts_.find(lesson);
+    return script != scripts_.end() && std::ranges::any_of(script->second.sections, [&](const LessonSection& section) {
+               return section.level == level && section.first == GuideManange::counterOf(lesson);
+           });
 }
 
 int& LessonEngine::counter() const {
@@ -134,6 +182,19 @@ void LessonEngine::backStep(Lesson lesson) {
         return;
     --counter();
     startStep();
+}
+
+void LessonEngine::hear(Lesson lesson, Cue cue, Object* subject) {
+    const LessonStep* step = isPlaying(lesson) ? stepNumbered(counter()) : nullptr;
+    if (step == nullptr)
+        return;
+    if (step->endsOn == cue) {
+        if (step->keeps && subject != nullptr)
+            setTarget(*step->keeps, *subject);
+        nextStep(lesson);
+    } else if (step->backOn == cue) {
+        backStep(lesson);
+    }
 }
 
 void LessonEngine::nextStepAfterPause(Lesson lesson) {

@@ -19,6 +19,10 @@ public:
     void nextStep(Lesson lesson) override;
     void backStep(Lesson lesson) override;
     void nextStepAfterPause(Lesson lesson) override;
+    void hear(Lesson lesson, Cue cue, Object* subject) override;
+    bool beginsAtLevel(Lesson lesson, int level) const override;
+    bool holds(Lesson lesson, LessonRule rule) const override;
+    std::optional<bool> hasReached(Lesson lesson, LessonMark mark) const override;
     /// A tap on the overlay.
     void clickBack();
 

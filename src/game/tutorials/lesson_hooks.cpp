@@ -1,8 +1,8 @@
 #include "game/tutorials/lesson_hooks.h"
 
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/offers/challenge/activity_mananger.h"
-#include "game/tutorials/guide_manange.h"
 #include "game/tutorials/lesson_component.h"
 
 #include <algorithm>
@@ -19,12 +19,20 @@ struct LevelSection {
 };
 
 constexpr auto levelSections = std::to_array<LevelSection>({
-    {Lesson::truck, 4, 31},     {Lesson::truck, 8, 39},     {Lesson::truck, 13, 42},    {Lesson::truck, 16, 43},
-    {Lesson::truck, 23, 46},    {Lesson::barbecue, 0, 0},   {Lesson::barbecue, 9, 5},   {Lesson::iceCream, 0, 0},
-    {Lesson::iceCream, 3, 10},  {Lesson::iceCream, 8, 15},  {Lesson::iceCream, 14, 21}, {Lesson::duck, 0, 0},
-    {Lesson::duck, 4, 10},      {Lesson::duck, 10, 18},     {Lesson::japanese, 0, 0},   {Lesson::japanese, 5, 13},
-    {Lesson::japanese, 10, 16}, {Lesson::japanese, 24, 25}, {Lesson::thai, 0, 0},       {Lesson::thai, 6, 2},
-    {Lesson::thai, 10, 10},     {Lesson::thai, 12, 14},     {Lesson::thai, 18, 19},
+    {Lesson::truck, 4, 31},
+    {Lesson::truck, 8, 39},
+    {Lesson::truck, 13, 42},
+    {Lesson::truck, 16, 43},
+    {Lesson::truck, 23, 46},
+    {Lesson::iceCream, 0, 0},
+    {Lesson::iceCream, 3, 10},
+    {Lesson::iceCream, 8, 15},
+    {Lesson::iceCream, 14, 21},
+    {Lesson::thai, 0, 0},
+    {Lesson::thai, 6, 2},
+    {Lesson::thai, 10, 10},
+    {Lesson::thai, 12, 14},
+    {Lesson::thai, 18, 19},
 });
 
 /// A section of the lobby lesson: the food truck's level that must be won first and the step it begins with.
@@ -81,20 +89,19 @@ bool isDue(const ScreenSection& section) {
     return section.firstStep != hireWaiterStep || (!here.isWaiterHaveNumMax() && here.isUnlockProgress());
 }
 
+/// The level that has just begun carries a section of its restaurant's lesson.
+bool isDueHere() {
+    const Lesson lesson = ofSelectedRestaurant();
+    const LessonComponent* component = LessonComponent::of(lesson);
+    return component != nullptr && component->beginsAtLevel(lesson, GameBean::select_level);
+}
+
 bool isDue(const LevelSection& section) {
     return isHere(section.lesson) && section.level == GameBean::select_level &&
            section.firstStep == step(section.lesson);
 }
 
 } // namespace
-
-bool running() {
-    return GuideManange::isDoGuide;
-}
-
-Lesson ofSelectedRestaurant() {
-    return static_cast<Lesson>(GameBean::select_chapter);
-}
 
 int step(Lesson lesson) {
     return GuideManange::counterOf(lesson);
@@ -168,7 +175,7 @@ bool levelOpened() {
     skipAbandoned(32, 38);
     skipAbandoned(40, 41);
     return !ActivityMananger::isPlayActivityMode &&
-           std::ranges::any_of(levelSections, [](const auto& section) { return isDue(section); }) &&
+           (isDueHere() || std::ranges::any_of(levelSections, [](const auto& section) { return isDue(section); })) &&
            begin(ofSelectedRestaurant());
 }
 

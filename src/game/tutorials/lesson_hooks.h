@@ -1,44 +1,10 @@
 #pragma once
 
+#include "game/foundation/lessons/lesson_cues.h"
+
 #include <initializer_list>
 
-namespace engine {
-class Object;
-} // namespace engine
-
 namespace game {
-
-/// The seven lessons, those of the restaurants first and in their order, and the food truck's two tips.
-enum class Lesson { truck, barbecue, iceCream, duck, japanese, thai, lobby, burntTip, goldTip };
-
-/// Objects made during play that a lesson will point at.
-enum class LessonTarget {
-    orderBubble,
-    coinBag,
-    burntFood,
-    drink,
-    breadPlate,
-    bacon,
-    chickenBox,
-    chicken,
-    skewerPlate,
-    iceCreamBox,
-    waffle,
-    cottonCandy,
-    wrapBox,
-    noodleBowl,
-    duckPortion,
-    sushiPlate,
-    pineappleBowl,
-    dicedPineapple,
-    soupBowl,
-    kitchenCard,
-    kitchenCardButton,
-    decorationCard,
-    decorationCardButton,
-    taskRow,
-    taskRowButton,
-};
 
 /// How the game drives the lessons, which never watch it themselves.
 ///
@@ -48,10 +14,6 @@ namespace lessons {
 
 using Steps = std::initializer_list<int>;
 
-/// A lesson section or a tip is running.
-bool running();
-/// The lesson of the selected restaurant.
-Lesson ofSelectedRestaurant();
 /// The lesson's counter, whether it is running or not.
 int step(Lesson lesson);
 /// The lesson is running and waits at one of these steps.

@@ -45,9 +45,22 @@ struct LessonStep {
     /// The bubble stays as the step before left it.
     static constexpr int sameText = -2;
     static constexpr float throughout = std::numeric_limits<float>::infinity();
+    static constexpr int byPlace = -1;
 
-    int number = 0;
+    /// The lesson's counter while the step is up: by default its place in the section, counted on from the section's
+    /// first number.
+    int number = byPlace;
     Await await = Await::reading;
+    /// What happens in the game that ends the step, beside what `await` ends by itself.
+    std::optional<Cue> endsOn{};
+    /// What sends a drag's second step back to its first.
+    std::optional<Cue> backOn{};
+    /// The object of the cue that ends the step, kept under this name for the steps that follow.
+    std::optional<LessonTarget> keeps{};
+    /// What the lesson changes in play while the step is up, beside what its section and script change.
+    std::vector<LessonRule> holds{};
+    /// The screens may ask whether the lesson has come as far as this step.
+    std::optional<LessonMark> marks{};
     int text = noText;
     StepTarget target{};
     StepTarget to{};
@@ -77,10 +90,20 @@ struct LessonStep {
 
 /// A run of steps that is played in one go.
 struct LessonSection {
-    /// The counter's value once it is through.
-    int end = 0;
+    static constexpr int byPlace = -1;
+
+    /// The counter's value at its first step: by default, where the section before it ends.
+    int first = byPlace;
+    /// In a restaurant's lesson: the level, counted from 0, at whose start the section begins.
+    std::optional<int> level{};
+    /// The counter's value once it is through: by default, one past its last step.
+    int end = byPlace;
     std::vector<LessonStep> steps;
     bool saves = true;
+    /// What the lesson changes in play while the section runs.
+    std::vector<LessonRule> holds{};
+    /// What it changes while its counter stands at the section's first step, before the section begins.
+    std::vector<LessonRule> holdsBefore{};
 };
 
 struct LessonText {
@@ -99,6 +122,8 @@ struct LessonScript {
     /// The mask keeps the colour that its scene gives it, whatever the steps say.
     bool keepsMask = false;
     bool sendsStatistics = false;
+    /// What the lesson changes in play whenever one of its sections runs.
+    std::vector<LessonRule> holds{};
 };
 
 } // namespace game

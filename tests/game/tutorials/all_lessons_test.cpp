@@ -1,6 +1,6 @@
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/level/counter/gold_control.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/guide_manange.h"
 #include "player/campaign_player.h"
 #include "support/lesson_test.h"
 

@@ -1,9 +1,9 @@
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/screen/game_hud.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
-#include "game/tutorials/guide_manange.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
 #include "support/lesson_test.h"
 

@@ -1,8 +1,8 @@
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/customers/guest_manager.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/guide_manange.h"
 #include "support/lesson_test.h"
 
 namespace test {

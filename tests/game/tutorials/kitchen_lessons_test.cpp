@@ -1,5 +1,6 @@
+#include "game/foundation/lessons/guide_manange.h"
+#include "game/kitchens/japanese/shop5_sushi_make_manager.h"
 #include "game/level/customers/guest_manager.h"
-#include "game/tutorials/guide_manange.h"
 #include "support/lesson_test.h"
 
 namespace test {
@@ -69,6 +70,17 @@ TEST_F(KitchenLesson, AnEelLeftHalfGrilledCanBeFinished) {
     release();
     EXPECT_THAT(follow(Lesson::japanese), ElementsAre(32, 33, 34, 35));
     EXPECT_TRUE(isShown("plates/sushiPlate/eel"));
+}
+
+TEST_F(KitchenLesson, TheGrillGunLeavesTheHandOnceTheEelIsGrilledSoThatItCannotBurn) {
+    playUpTo(Lesson::japanese, 25, 25, 32);
+    press(pointOn(find("grillGun")));
+    move(find("board").worldPosition());
+    wait(20); // longer than grilling and burning take together
+    EXPECT_EQ(lessons::step(Lesson::japanese), 34);
+    EXPECT_FALSE(Shop5SushiMakeManager::instance->isBurnt());
+    release();
+    EXPECT_THAT(follow(Lesson::japanese), ElementsAre(34, 35));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/offers/challenge/activity_mananger.h"
-#include "game/tutorials/guide_manange.h"
 #include "game/tutorials/lesson_component.h"
 #include "support/state_test.h"
 

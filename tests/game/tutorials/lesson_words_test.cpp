@@ -1,6 +1,6 @@
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/game_bean.h"
-#include "game/tutorials/guide_manange.h"
 #include "support/lesson_test.h"
 
 #include <algorithm>

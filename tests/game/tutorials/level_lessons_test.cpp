@@ -1,5 +1,5 @@
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/guide_manange.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
 #include "support/lesson_test.h"
 

@@ -1,12 +1,12 @@
 #include "game/foundation/host/sdk_contorl.h"
 
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/framework_init.h"
 #include "game/level/screen/game_hud.h"
 #include "game/lobby/popups/get_res_control.h"
 #include "game/prelude.h"
-#include "game/tutorials/guide_manange.h"
 
 namespace game {
 namespace {

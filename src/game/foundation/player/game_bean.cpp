@@ -2,6 +2,7 @@
 
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/saturating.h"
 #include "game/foundation/startup/build_switches.h"
 #include "game/foundation/startup/load_level.h"
@@ -11,7 +12,6 @@
 #include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/market/market_control.h"
 #include "game/prelude.h"
-#include "game/tutorials/guide_manange.h"
 
 namespace game {
 namespace {

@@ -50,17 +50,17 @@ void ChipsManager::showState() {
 }
 
 void ChipsManager::onStarted() {
-    lessons::next(Lesson::barbecue, {6});
+    lessons::raise(Cue::started, object());
 }
 
 void ChipsManager::onCooked() {
     CookStation::onCooked();
-    lessons::next(Lesson::barbecue, {7});
+    lessons::raise(Cue::cooked, object());
 }
 
 void ChipsManager::onHandedOver() {
     draining_ = startRoutine(createChips());
-    lessons::next(Lesson::barbecue, {8});
+    lessons::raise(Cue::handedOver, object());
 }
 
 Routine ChipsManager::createChips() {

@@ -56,12 +56,12 @@ void Shop2MakeFoodManager::Grill::layOut() {
 
 void Shop2MakeFoodManager::creatPlant() {
     if (Object* plate = plates_.spawn())
-        lessons::next(Lesson::barbecue, {1}, LessonTarget::skewerPlate, *plate);
+        lessons::raise(Cue::placed, *plate);
 }
 
 void Shop2MakeFoodManager::createBbq() {
     if (spawnOnGrill(skewerGrill_.area))
-        lessons::next(Lesson::barbecue, {2});
+        lessons::raise(Cue::started);
 }
 
 void Shop2MakeFoodManager::createSausage() {

@@ -1,9 +1,9 @@
 #include "game/kitchens/duck/shop4_cut_food_control.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/rows.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ void Shop4CutFoodControl::touchDown() {
 
 void Shop4CutFoodControl::createDuckMeat() {
     if (Object* portion = portions_.spawn())
-        lessons::next(Lesson::duck, {5}, LessonTarget::duckPortion, *portion);
+        lessons::raise(Cue::handedOver, *portion);
 }
 
 void Shop4CutFoodControl::spwan_CutEff() {

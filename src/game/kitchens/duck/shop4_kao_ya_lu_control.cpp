@@ -1,9 +1,9 @@
 #include "game/kitchens/duck/shop4_kao_ya_lu_control.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/kitchens/duck/shop4_cut_food_control.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -32,17 +32,17 @@ void Shop4KaoYaLuControl::showState() {
 
 void Shop4KaoYaLuControl::onStarted() {
     TaskShop::updateChapterTask("3_7");
-    lessons::next(Lesson::duck, {2});
+    lessons::raise(Cue::started, object());
 }
 
 void Shop4KaoYaLuControl::onCooked() {
     CookStation::onCooked();
-    lessons::next(Lesson::duck, {3});
+    lessons::raise(Cue::cooked, object());
 }
 
 void Shop4KaoYaLuControl::onHandedOver() {
     c_cutFood->spawnDuck();
-    lessons::next(Lesson::duck, {4});
+    lessons::raise(Cue::handedOver, object());
 }
 
 } // namespace game

@@ -40,12 +40,12 @@ void Shop4MakeFoodManager::init() {
 
 void Shop4MakeFoodManager::spawnJianbing() {
     if (Object* wrap = wraps_.spawn())
-        lessons::next(Lesson::duck, {1}, LessonTarget::wrapBox, *wrap);
+        lessons::raise(Cue::placed, *wrap);
 }
 
 void Shop4MakeFoodManager::spawnZhajiangmian() {
     if (Object* bowl = bowls_.spawn())
-        lessons::next(Lesson::duck, {11}, LessonTarget::noodleBowl, *bowl);
+        lessons::raise(Cue::placed, *bowl);
 }
 
 void Shop4MakeFoodManager::creatZhajiangmianForGuide() {

@@ -1,11 +1,11 @@
 #include "game/kitchens/duck/shop4_make_ingredients_contorl.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/screen/game_hud.h"
 #include "game/level/sources/stack.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -47,8 +47,6 @@ void Shop4MakeIngredientsContorl::setStatus(int index) {
         return;
     stepStatus.at(static_cast<std::size_t>(index)) = true;
     osso_skeleton->play(index == groundMeat ? "idle2" : "idle3", true);
-    if (index == groundMeat)
-        lessons::next(Lesson::duck, {21});
     if (!wants(beanPaste) && !wants(groundMeat))
         touchDown();
 }
@@ -69,7 +67,7 @@ void Shop4MakeIngredientsContorl::getFood() {
     c_stackItem->setNumFull();
     osso_skeleton->play("idle1", true);
     announceBatch();
-    lessons::next(Lesson::duck, {22});
+    lessons::raise(Cue::cooked, object());
 }
 
 } // namespace game

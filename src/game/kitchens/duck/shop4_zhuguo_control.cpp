@@ -1,8 +1,8 @@
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/kitchens/common/cook_station.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/sources/stack.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ private:
 
     void onStarted() override {
         TaskShop::updateChapterTask("3_8");
-        lessons::next(Lesson::duck, {12});
+        lessons::raise(Cue::started, object());
     }
 
     void onCooked() override { getFood(); }
@@ -44,7 +44,7 @@ private:
     void getFood() {
         disactiveItem();
         c_stack->setNumFull();
-        lessons::next(Lesson::duck, {13});
+        lessons::raise(Cue::cooked, object());
     }
 
     Handle<StackItemControl> c_stack;

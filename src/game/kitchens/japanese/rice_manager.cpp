@@ -1,9 +1,9 @@
 #include "game/kitchens/japanese/rice_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/sources/stack.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ void RiceManager::setUp() {
 
 void RiceManager::onStarted() {
     osso_Animation->play("work", true);
-    lessons::next(Lesson::japanese, {1});
+    lessons::raise(Cue::started, object());
 }
 
 Routine RiceManager::finish() {
@@ -38,7 +38,7 @@ Routine RiceManager::finish() {
     announceBatch();
     skItemControl->setNumFull();
     TaskShop::updateChapterTask("4_7");
-    lessons::next(Lesson::japanese, {2});
+    lessons::raise(Cue::cooked, object());
 }
 
 } // namespace game

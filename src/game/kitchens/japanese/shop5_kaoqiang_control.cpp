@@ -1,21 +1,15 @@
 #include "game/kitchens/japanese/shop5_kaoqiang_control.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/japanese/shop5_sushi_make_manager.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/food/cookable.h"
 #include "game/level/food/loop_sound.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
-namespace {
-
-constexpr int pressStep = 32;
-constexpr int grillStep = 33;
-
-} // namespace
 
 const Registered<Shop5KaoqiangControl> registered{"Shop5KaoqiangControl"};
 
@@ -68,7 +62,10 @@ void Shop5KaoqiangControl::grill(Shop5SushiMakeManager& board) {
         return;
     MusicControl::playSound(SoundName::sfx_cooking_over);
     board.setManyuState(EelState::grilled);
-    if (lessons::next(Lesson::japanese, {grillStep}))
+    // Asked before the cue, which moves the lesson past the step that lets the gun go.
+    const bool letsGo = lessons::holds(LessonRule::grillGunLetsGo);
+    lessons::raise(Cue::cooked, object());
+    if (letsGo)
         touchUp();
 }
 
@@ -83,7 +80,7 @@ void Shop5KaoqiangControl::overcook(Shop5SushiMakeManager& board) {
 }
 
 bool Shop5KaoqiangControl::pressInLesson() {
-    lessons::next(Lesson::japanese, {pressStep});
+    lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }
 
@@ -91,7 +88,7 @@ void Shop5KaoqiangControl::onPutBack() {
     resetTime();
     setFlame(false);
     showInHand(false);
-    lessons::back(Lesson::japanese, {grillStep});
+    lessons::raise(Cue::missed, object());
 }
 
 void Shop5KaoqiangControl::showInHand(bool inHand) {

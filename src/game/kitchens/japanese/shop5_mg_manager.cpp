@@ -1,7 +1,7 @@
 #include "game/kitchens/japanese/shop5_mg_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -27,11 +27,11 @@ void Shop5MGManager::start() {
 }
 
 void Shop5MGManager::addItem(TempuraKind type) {
-    const Object* piece = batter_.spawn(type == TempuraKind::qiezi ? img_qiezi : img_xia);
+    Object* piece = batter_.spawn(type == TempuraKind::qiezi ? img_qiezi : img_xia);
     if (!piece)
         return;
     tempType_list[piece->parent()] = type;
-    lessons::next(Lesson::japanese, {14});
+    lessons::raise(Cue::placed, *piece);
 }
 
 void Shop5MGManager::touchDown(int id) {
@@ -39,7 +39,7 @@ void Shop5MGManager::touchDown(int id) {
     if (!place.item() || !manager_zhaguo->working(tempType_list.at(&place.object())))
         return;
     place.item()->destroy();
-    lessons::next(Lesson::japanese, {15});
+    lessons::raise(Cue::started, object());
 }
 
 Place* Shop5MGManager::placeOf(TempuraKind type) const {

@@ -1,18 +1,15 @@
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/japanese/shop5_sushi_make_manager.h"
 #include "game/level/sources/stack.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
-
-const lessons::Steps pressSteps{3, 17, 26};
-const lessons::Steps dropSteps{4, 18, 27, 29, 31};
 
 /// The tub of rice portions, which go onto the sushi board.
 class Shop5StackItemControl : public Stack {
 private:
     bool pressInLesson() override {
-        lessons::next(Lesson::japanese, pressSteps);
+        lessons::raise(Cue::pickedUp, object());
         return lessons::running();
     }
 
@@ -26,11 +23,11 @@ private:
         return board && board->setState(order, Shop5SushiType::none);
     }
 
-    void onGiven() override { lessons::next(Lesson::japanese, dropSteps); }
+    void onGiven() override { lessons::raise(Cue::dropped, object()); }
 
     void onPutBack() override {
         Stack::onPutBack();
-        lessons::back(Lesson::japanese, dropSteps);
+        lessons::raise(Cue::missed, object());
     }
 };
 

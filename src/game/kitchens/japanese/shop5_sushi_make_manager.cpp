@@ -1,10 +1,10 @@
 #include "game/kitchens/japanese/shop5_sushi_make_manager.h"
 
 #include "game/foundation/data/shop_upgrade_data.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/food_plate_control.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 
@@ -12,9 +12,6 @@ namespace game {
 namespace {
 
 using enum Shop5SushiType;
-
-const lessons::Steps pressSteps{9, 23, 34};
-const lessons::Steps dropSteps{10, 24, 35};
 
 bool isFish(Shop5SushiType type) {
     return type >= Sanwenyu;
@@ -151,7 +148,7 @@ void Shop5SushiMakeManager::onPickUp() {
 }
 
 bool Shop5SushiMakeManager::pressInLesson() {
-    lessons::next(Lesson::japanese, pressSteps);
+    lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }
 
@@ -162,7 +159,7 @@ void Shop5SushiMakeManager::onHover() {
 
 void Shop5SushiMakeManager::onDrop() {
     if (isDone && FoodPlateControl::giveStep(foodType, static_cast<int>(sushiType))) {
-        lessons::next(Lesson::japanese, dropSteps);
+        lessons::raise(Cue::dropped, object());
         resetData();
     } else if (dropInBin(*myRiceData)) {
         resetData();
@@ -171,7 +168,7 @@ void Shop5SushiMakeManager::onDrop() {
 
 void Shop5SushiMakeManager::onPutBack() {
     GameManager::instance->tempChunk = nullptr;
-    lessons::back(Lesson::japanese, dropSteps);
+    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

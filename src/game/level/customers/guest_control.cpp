@@ -76,8 +76,7 @@ bool breaksChallenge(GuestControl::Leaving reason) {
 void tellLessonsOfPayment(Object& bag) {
     lessons::next(Lesson::truck, {13, 19, 38}, LessonTarget::coinBag, bag);
     lessons::next(Lesson::iceCream, {9, 14, 20, 23});
-    lessons::next(Lesson::duck, {9, 17, 26});
-    lessons::next(Lesson::japanese, {12});
+    lessons::raise(Cue::paid, bag);
     lessons::coinBagsWaiting(static_cast<int>(GameHUD::instance->coinBags().size()));
 }
 

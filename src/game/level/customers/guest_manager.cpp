@@ -23,18 +23,6 @@ constexpr int firstCookingStep = 5;
 constexpr float firstLessonDelay = 1;
 constexpr int chickenLessonStep = 31;
 
-/// Whether the running lesson has its customer come without delay.
-bool lessonHurriesGuests() {
-    const Lesson lesson = lessons::ofSelectedRestaurant();
-    return lessons::running() && (lesson == Lesson::truck || lesson == Lesson::iceCream || lesson == Lesson::duck);
-}
-
-/// Whether the running lesson has a use for a customer now.
-bool lessonWantsGuest() {
-    const Lesson lesson = lessons::ofSelectedRestaurant();
-    return lesson == Lesson::truck ? lessons::at(lesson, {5, 15, 31, 32, 33, 34}) : lesson != Lesson::barbecue;
-}
-
 std::size_t drawFrom(const std::vector<std::size_t>& choices) {
     return choices.at(static_cast<std::size_t>(Random::range(0, static_cast<int>(choices.size()))));
 }
@@ -98,7 +86,7 @@ std::size_t GuestManager::rowOf(int guest) const {
 }
 
 void GuestManager::admitWhenDue() {
-    intervalTime = lessonHurriesGuests() ? 0 : intervalTime - Time::delta();
+    intervalTime = lessons::holds(LessonRule::guestsComeAtOnce) ? 0 : intervalTime - Time::delta();
     if (intervalTime > 0)
         return;
     intervalTime = guestDatas.guestShowCD.at(rowOf(guestIndex + 1));
@@ -124,7 +112,7 @@ std::vector<std::size_t> GuestManager::freeSeats() const {
 
 std::optional<std::size_t> GuestManager::chooseSeat(const std::vector<std::size_t>& free) {
     if (lessons::running())
-        return lessonWantsGuest() && isFree(lessonSeat) ? std::optional{lessonSeat} : std::nullopt;
+        return lessons::holds(LessonRule::wantsGuest) && isFree(lessonSeat) ? std::optional{lessonSeat} : std::nullopt;
 
     // The chicken lesson is about to begin, and will look for this customer at its own seat.
     if (lessons::step(Lesson::truck) == chickenLessonStep && !std::exchange(isFristPeople, true) && isFree(lessonSeat))

@@ -121,8 +121,7 @@ void FoodPlateControl::onPickUp() {
 bool FoodPlateControl::pressInLesson() {
     lessons::next(Lesson::truck, {12, 37});
     lessons::next(Lesson::iceCream, {8, 13, 19});
-    lessons::next(Lesson::duck, {8, 16, 25});
-    lessons::next(Lesson::japanese, {11});
+    lessons::raise(Cue::pickedUp, object());
     lessons::next(Lesson::thai, {12});
     return lessons::running();
 }
@@ -150,8 +149,7 @@ void FoodPlateControl::onPutBack() {
     GameManager::instance->tempDragFoodPlate = nullptr;
     lessons::back(Lesson::truck, {13, 38});
     lessons::back(Lesson::iceCream, {9, 14, 20});
-    lessons::back(Lesson::duck, {9, 17, 26});
-    lessons::back(Lesson::japanese, {12, 24});
+    lessons::raise(Cue::missed, object());
     lessons::back(Lesson::thai);
 }
 

@@ -19,9 +19,8 @@ void AccessoriesItemControl::describe(Schema& schema) {
 
 bool AccessoriesItemControl::pressInLesson() {
     lessons::next(Lesson::truck, {40});
-    lessons::next(Lesson::barbecue, {3});
+    lessons::raise(Cue::pickedUp, object());
     lessons::next(Lesson::iceCream, {6, 11});
-    lessons::next(Lesson::duck, {19});
     return lessons::running();
 }
 
@@ -44,7 +43,7 @@ void AccessoriesItemControl::dropOnPlate() {
     if (!plate)
         return;
     lessons::next(Lesson::truck, {41});
-    lessons::next(Lesson::barbecue, {4});
+    lessons::raise(Cue::dropped, object());
     lessons::next(Lesson::iceCream, {7, 12});
     if (plate->setState(step()))
         playDropSound();
@@ -54,7 +53,7 @@ void AccessoriesItemControl::dropInWok() {
     Shop4MakeIngredientsContorl* wok = GameManager::instance->tempEnterMakeIngredients;
     if (!wok)
         return;
-    lessons::next(Lesson::duck, {20});
+    lessons::raise(Cue::dropped, object());
     playDropSound();
     wok->setStatus(ingredientsIndex);
 }
@@ -63,9 +62,8 @@ void AccessoriesItemControl::onPutBack() {
     DragSource::onPutBack();
     // A drop that worked has moved its lesson past these steps.
     lessons::back(Lesson::truck, {41});
-    lessons::back(Lesson::barbecue, {4});
+    lessons::raise(Cue::missed, object());
     lessons::back(Lesson::iceCream, {7, 12});
-    lessons::back(Lesson::duck, {20});
 }
 
 } // namespace game

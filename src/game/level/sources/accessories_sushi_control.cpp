@@ -1,16 +1,10 @@
 #include "game/level/sources/accessories_sushi_control.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/japanese/shop5_sushi_make_manager.h"
 #include "game/level/context/game_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
-namespace {
-
-const lessons::Steps pressSteps{5, 7, 19, 21, 28, 30};
-const lessons::Steps dropSteps{6, 8, 20, 22, 29, 31};
-
-} // namespace
 
 const Registered<AccessoriesSushiControl> registered{"AccessoriesSushiControl"};
 
@@ -27,7 +21,7 @@ void AccessoriesSushiControl::onPickUp() {
 }
 
 bool AccessoriesSushiControl::pressInLesson() {
-    lessons::next(Lesson::japanese, pressSteps);
+    lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }
 
@@ -38,7 +32,7 @@ void AccessoriesSushiControl::onHover() {
 
 void AccessoriesSushiControl::onDrop() {
     if (Shop5SushiMakeManager* board = Shop5SushiMakeManager::hovered(foodType)) {
-        lessons::next(Lesson::japanese, dropSteps);
+        lessons::raise(Cue::dropped, object());
         if (board->setState(order, type))
             playDropSound();
     } else if (dropInBin(*myData)) {
@@ -49,7 +43,7 @@ void AccessoriesSushiControl::onDrop() {
 void AccessoriesSushiControl::onPutBack() {
     DragSource::onPutBack();
     GameManager::instance->tempChunk = nullptr;
-    lessons::back(Lesson::japanese, dropSteps);
+    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

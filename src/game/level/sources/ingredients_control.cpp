@@ -21,9 +21,8 @@ void IngredientsControl::describe(Schema& schema) {
 
 bool IngredientsControl::pressInLesson() {
     lessons::next(Lesson::truck, {40});
-    lessons::next(Lesson::barbecue, {3});
+    lessons::raise(Cue::pickedUp, object());
     lessons::next(Lesson::iceCream, {4});
-    lessons::next(Lesson::duck, {6});
     return lessons::running();
 }
 
@@ -45,12 +44,12 @@ void IngredientsControl::dropOnPlate() {
         object().destroy();
     MusicControl::playSound(sfx_down);
     lessons::next(Lesson::iceCream, {5});
-    lessons::next(Lesson::duck, {7});
+    lessons::raise(Cue::dropped, object());
 }
 
 void IngredientsControl::onPutBack() {
     lessons::back(Lesson::iceCream, {5});
-    lessons::back(Lesson::duck, {7});
+    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

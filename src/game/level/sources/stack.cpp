@@ -76,17 +76,17 @@ void Stack::onPutBack() {
 // Noodles and sauce.
 
 bool StackItemControl::pressInLesson() {
-    lessons::next(Lesson::duck, {14, 23});
+    lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }
 
 void StackItemControl::onGiven() {
-    lessons::next(Lesson::duck, {15, 24});
+    lessons::raise(Cue::dropped, object());
 }
 
 void StackItemControl::onPutBack() {
     Stack::onPutBack();
-    lessons::back(Lesson::duck, {15, 24});
+    lessons::raise(Cue::missed, object());
 }
 
 // Fried rice.

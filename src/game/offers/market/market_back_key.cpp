@@ -1,11 +1,11 @@
 // The back key outside levels, and the quit dialog.
 
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/loading/loading_hud_control.h"
 #include "game/lobby/popups/get_res_control.h"
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/market/market_control.h"
-#include "game/tutorials/guide_manange.h"
 
 namespace game {
 namespace {

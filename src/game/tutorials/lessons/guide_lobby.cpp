@@ -1,8 +1,8 @@
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/lobby/upgrades/shop_upgrade_control.h"
-#include "game/tutorials/guide_manange.h"
 #include "game/tutorials/lesson_engine.h"
 
 namespace game {

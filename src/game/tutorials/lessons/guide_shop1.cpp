@@ -102,9 +102,15 @@ void GuideShop1::writeScripts() {
                           .sections = {firstCustomers(), secondFood(), salad(), newTopping(42, 14, trans_fanqie),
                                        newTopping(43, 15, trans_xilanhua), popcorn()},
                           .pelloraStays = true,
-                          .sendsStatistics = true});
-    teach(Lesson::burntTip, {.texts = talksOther, .sections = {burntTip()}, .pelloraStays = true});
-    teach(Lesson::goldTip, {.texts = talksOther, .sections = {goldTip()}, .pelloraStays = true});
+                          .sendsStatistics = true,
+                          .holds = {LessonRule::guestsComeAtOnce}});
+    // Customers keep coming at once while a tip holds the kitchen up.
+    teach(
+        Lesson::burntTip,
+        {.texts = talksOther, .sections = {burntTip()}, .pelloraStays = true, .holds = {LessonRule::guestsComeAtOnce}});
+    teach(
+        Lesson::goldTip,
+        {.texts = talksOther, .sections = {goldTip()}, .pelloraStays = true, .holds = {LessonRule::guestsComeAtOnce}});
 }
 
 void GuideShop1::onSectionEnd() {
@@ -116,7 +122,7 @@ void GuideShop1::onSectionEnd() {
 // clang-format off
 LessonSection GuideShop1::firstCustomers() const {
     return {.end = 20, .steps = {
-        {.number = 5, .await = waiting, .dim = false},
+        {.number = 5, .await = waiting, .holds = {LessonRule::wantsGuest}, .dim = false},
         {.number = 6, .await = reading, .text = 0, .target = orderBubble, .bubble = besideCustomer},
         {.number = 7, .await = tap, .text = 1, .target = trans_mianbao},
         {.number = 8, .await = tap, .text = 2, .target = trans_peigenluo},
@@ -126,7 +132,7 @@ LessonSection GuideShop1::firstCustomers() const {
         {.number = 12, .await = pickUp, .text = 5, .target = breadPlate, .to = orderBubble, .finger = FingerShows::atOnce},
         {.number = 13, .await = serve, .dim = false},
         {.number = 14, .await = tap, .text = 6, .target = coinBag, .mirrored = true, .deafFor = 1},
-        {.number = 15, .await = waiting, .dim = false},
+        {.number = 15, .await = waiting, .holds = {LessonRule::wantsGuest}, .dim = false},
         {.number = 16, .await = reading, .text = 7, .after = [] { DrinksManager::instance->createDrinks(); }},
         {.number = 17, .await = waiting, .text = 8, .target = drink, .behind = guide_drinkM, .deafFor = LessonStep::throughout},
         {.number = 18, .await = pickUp, .text = 9, .target = drink, .to = orderBubble, .deafFor = LessonStep::throughout},
@@ -136,10 +142,10 @@ LessonSection GuideShop1::firstCustomers() const {
 
 LessonSection GuideShop1::secondFood() const {
     return {.end = 39, .steps = {
-        {.number = 31, .await = skip},
-        {.number = 32, .await = tap, .text = 11, .target = trans_hezi, .bubble = besideCustomer, .saves = Saves::onLeaving},
-        {.number = 33, .await = tap, .target = trans_kaojipai, .saves = Saves::onLeaving},
-        {.number = 34, .await = waiting, .text = 12, .target = chicken, .deafFor = LessonStep::throughout,
+        {.number = 31, .await = skip, .holds = {LessonRule::wantsGuest}},
+        {.number = 32, .await = tap, .holds = {LessonRule::wantsGuest}, .text = 11, .target = trans_hezi, .bubble = besideCustomer, .saves = Saves::onLeaving},
+        {.number = 33, .await = tap, .holds = {LessonRule::wantsGuest}, .target = trans_kaojipai, .saves = Saves::onLeaving},
+        {.number = 34, .await = waiting, .holds = {LessonRule::wantsGuest}, .text = 12, .target = chicken, .deafFor = LessonStep::throughout,
          .saves = Saves::onLeaving},
         {.number = 35, .await = pickUp, .target = chicken, .to = chickenBox, .saves = Saves::onLeaving},
         {.number = 36, .await = drop, .saves = Saves::onLeaving},

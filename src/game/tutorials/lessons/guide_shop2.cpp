@@ -31,22 +31,25 @@ StepTarget inKitchen(Handle<Object> Kitchen::*station) {
 
 // clang-format off
 LessonSection kebabAndSauce() {
-    return {.end = 5, .steps = {
-        {.number = 0, .await = reading, .text = 0, .bubble = Vec2{0, 0}},
-        {.number = 1, .await = tap, .text = 1, .target = inKitchen(&Kitchen::guide_panziR)},
-        {.number = 2, .await = tap, .text = 2, .target = inKitchen(&Kitchen::guide_kaorouR), .bubble = Vec2{-220, 0}},
-        {.number = 3, .await = pickUp, .text = 3, .target = inKitchen(&Kitchen::guide_kaoroujiangShaozi), .to = skewerPlate,
-         .behind = inKitchen(&Kitchen::guide_kaoroujiangR), .finger = FingerShows::atOnce},
-        {.number = 4, .await = drop, .text = LessonStep::sameText, .deafFor = LessonStep::throughout},
+    return {.level = 0, .steps = {
+        {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::placed, .keeps = skewerPlate, .text = 1,
+         .target = inKitchen(&Kitchen::guide_panziR)},
+        {.await = tap, .endsOn = Cue::started, .text = 2, .target = inKitchen(&Kitchen::guide_kaorouR),
+         .bubble = Vec2{-220, 0}},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 3, .target = inKitchen(&Kitchen::guide_kaoroujiangShaozi),
+         .to = skewerPlate, .behind = inKitchen(&Kitchen::guide_kaoroujiangR), .finger = FingerShows::atOnce},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed, .text = LessonStep::sameText,
+         .deafFor = LessonStep::throughout},
     }};
 }
 
 LessonSection deepFryer() {
-    return {.end = 9, .steps = {
-        {.number = 5, .await = reading, .text = 4, .bubble = Vec2{110, -65}},
-        {.number = 6, .await = tap, .text = 5, .target = inKitchen(&Kitchen::guide_chipM)},
-        {.number = 7, .await = waiting, .text = 6},
-        {.number = 8, .await = tap, .text = 7, .target = inKitchen(&Kitchen::guide_chipM)},
+    return {.level = 9, .steps = {
+        {.await = reading, .text = 4, .bubble = Vec2{110, -65}},
+        {.await = tap, .endsOn = Cue::started, .text = 5, .target = inKitchen(&Kitchen::guide_chipM)},
+        {.await = waiting, .endsOn = Cue::cooked, .text = 6},
+        {.await = tap, .endsOn = Cue::handedOver, .text = 7, .target = inKitchen(&Kitchen::guide_chipM)},
     }};
 }
 // clang-format on

@@ -83,7 +83,9 @@ void GuideShop3::describe(Schema& schema) {
 }
 
 void GuideShop3::writeScripts() {
-    teach(Lesson::iceCream, {.texts = talks, .sections = {firstIceCream(), crispyRoll(), candyMachine(), masks()}});
+    teach(Lesson::iceCream, {.texts = talks,
+                             .sections = {firstIceCream(), crispyRoll(), candyMachine(), masks()},
+                             .holds = {LessonRule::guestsComeAtOnce, LessonRule::wantsGuest}});
 }
 
 // clang-format off

@@ -98,57 +98,61 @@ void GuideShop4::describe(Schema& schema) {
 }
 
 void GuideShop4::writeScripts() {
-    teach(Lesson::duck, {.texts = talks, .sections = {firstWrap(), noodles(), friedSauce()}});
+    teach(Lesson::duck, {.texts = talks,
+                         .sections = {firstWrap(), noodles(), friedSauce()},
+                         .holds = {LessonRule::guestsComeAtOnce, LessonRule::wantsGuest}});
 }
 
 // clang-format off
 LessonSection GuideShop4::firstWrap() const {
-    return {.end = 10, .steps = {
-        {.number = 0, .await = reading, .text = 0, .bubble = Vec2{0, 0}},
-        {.number = 1, .await = tap, .text = 1, .target = guide_boxR, .bubble = Vec2{0, 50}, .delay = 1},
-        {.number = 2, .await = tap, .text = 2, .target = guide_duckRaw, .bubble = Vec2{0, 0}},
-        {.number = 3, .await = waiting, .text = 3, .target = guide_DuckM, .bubble = Vec2{0, 50}},
-        {.number = 4, .await = tap, .text = 4, .target = guide_DuckM},
-        {.number = 5, .await = tap, .text = 5, .target = guide_DuckCut},
-        {.number = 6, .await = pickUp, .text = 6, .target = duckPortion, .to = wrapBox},
-        {.number = 7, .await = drop},
-        {.number = 8, .await = pickUp, .text = 7, .target = wrapBox, .to = orderBubble, .bubble = Vec2{350, 0},
+    return {.level = 0, .steps = {
+        {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::placed, .keeps = wrapBox, .text = 1, .target = guide_boxR, .bubble = Vec2{0, 50},
+         .delay = 1},
+        {.await = tap, .endsOn = Cue::started, .text = 2, .target = guide_duckRaw, .bubble = Vec2{0, 0}},
+        {.await = waiting, .endsOn = Cue::cooked, .text = 3, .target = guide_DuckM, .bubble = Vec2{0, 50}},
+        {.await = tap, .endsOn = Cue::handedOver, .text = 4, .target = guide_DuckM},
+        {.await = tap, .endsOn = Cue::handedOver, .keeps = duckPortion, .text = 5, .target = guide_DuckCut},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 6, .target = duckPortion, .to = wrapBox},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 7, .target = wrapBox, .to = orderBubble, .bubble = Vec2{350, 0},
          .finger = atOnce},
-        {.number = 9, .await = serve, .dim = false},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
     }};
 }
 
 LessonSection GuideShop4::noodles() const {
-    return {.end = 18, .steps = {
-        {.number = 10, .await = reading, .text = 8, .bubble = Vec2{0, 0}},
-        {.number = 11, .await = tap, .text = 9, .target = guide_wanR, .bubble = Vec2{0, 50}, .delay = 1},
-        {.number = 12, .await = tap, .text = 10, .target = guide_mian_sheng, .bubble = Vec2{0, 0}},
-        {.number = 13, .await = waiting, .text = 11, .target = guide_mianM, .bubble = Vec2{0, 50}},
-        {.number = 14, .await = pickUp, .text = 12, .target = guide_mian_shu, .to = noodleBowl, .bubble = Vec2{-100, 60},
-         .finger = atOnce},
-        {.number = 15, .await = drop},
-        {.number = 16, .await = pickUp, .text = 13, .target = noodleBowl, .to = orderBubble, .bubble = Vec2{350, 0},
-         .finger = atOnce},
-        {.number = 17, .await = serve, .dim = false},
+    return {.level = 4, .steps = {
+        {.await = reading, .text = 8, .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::placed, .keeps = noodleBowl, .text = 9, .target = guide_wanR, .bubble = Vec2{0, 50},
+         .delay = 1},
+        {.await = tap, .endsOn = Cue::started, .text = 10, .target = guide_mian_sheng, .bubble = Vec2{0, 0}},
+        {.await = waiting, .endsOn = Cue::cooked, .text = 11, .target = guide_mianM, .bubble = Vec2{0, 50}},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 12, .target = guide_mian_shu, .to = noodleBowl,
+         .bubble = Vec2{-100, 60}, .finger = atOnce},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 13, .target = noodleBowl, .to = orderBubble,
+         .bubble = Vec2{350, 0}, .finger = atOnce},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
     }};
 }
 
 LessonSection GuideShop4::friedSauce() const {
-    return {.end = 27, .steps = {
-        {.number = 18, .await = reading, .text = 14, .bubble = Vec2{0, 0}, .before = creatMian},
-        {.number = 19, .await = pickUp, .text = 15, .target = guide_mianjiang, .to = guide_chaoguo, .bubble = Vec2{-100, 60},
-         .finger = atOnce},
-        {.number = 20, .await = drop},
+    return {.level = 10, .steps = {
+        {.await = reading, .text = 14, .bubble = Vec2{0, 0}, .before = creatMian},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 15, .target = guide_mianjiang, .to = guide_chaoguo,
+         .bubble = Vec2{-100, 60}, .finger = atOnce},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
         // The wok takes the meat when it is dropped in, which ends the step: the finger shows the way.
-        {.number = 21, .await = pickUp, .text = 16, .target = guide_roumo_sheng, .to = guide_chaoguo,
+        {.await = pickUp, .endsOn = Cue::dropped, .text = 16, .target = guide_roumo_sheng, .to = guide_chaoguo,
          .behind = guide_chaoguo, .bubble = Vec2{0, 0}},
-        {.number = 22, .await = waiting, .text = 17, .target = guide_chaoguo, .bubble = Vec2{0, 50}},
-        {.number = 23, .await = pickUp, .text = 18, .target = guide_roumo_shu, .to = noodleBowl, .bubble = Vec2{-200, 0},
-         .finger = atOnce},
-        {.number = 24, .await = drop},
-        {.number = 25, .await = pickUp, .text = 13, .target = noodleBowl, .to = orderBubble, .bubble = Vec2{350, 0},
-         .finger = atOnce},
-        {.number = 26, .await = serve, .dim = false},
+        {.await = waiting, .endsOn = Cue::cooked, .text = 17, .target = guide_chaoguo, .bubble = Vec2{0, 50}},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 18, .target = guide_roumo_shu, .to = noodleBowl,
+         .bubble = Vec2{-200, 0}, .finger = atOnce},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 13, .target = noodleBowl, .to = orderBubble,
+         .bubble = Vec2{350, 0}, .finger = atOnce},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
     }};
 }
 // clang-format on

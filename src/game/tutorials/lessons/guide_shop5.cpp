@@ -69,64 +69,66 @@ void GuideShop5::describe(Schema& schema) {
 }
 
 void GuideShop5::writeScripts() {
-    teach(Lesson::japanese, {.texts = talks, .sections = {salmonSushi(), tempura(), octopusSushi(), eelSushi()}});
+    teach(Lesson::japanese, {.texts = talks,
+                             .sections = {salmonSushi(), tempura(), octopusSushi(), eelSushi()},
+                             .holds = {LessonRule::wantsGuest}});
 }
 
 // clang-format off
 LessonSection GuideShop5::salmonSushi() const {
-    return {.end = 13, .steps = {
-        {.number = 0, .await = reading, .text = 0, .bubble = Vec2{0, 0}},
-        {.number = 1, .await = tap, .target = guide_mifanR},
-        {.number = 2, .await = waiting, .text = 1, .target = guide_mifanR, .bubble = Vec2{0, 50}},
-        {.number = 3, .await = pickUp, .target = guide_mifan, .to = guide_anban},
-        {.number = 4, .await = drop},
-        {.number = 5, .await = pickUp, .target = guide_jiemo, .to = guide_anban},
-        {.number = 6, .await = drop},
-        {.number = 7, .await = pickUp, .target = guide_sanwenyu, .to = guide_anban},
-        {.number = 8, .await = drop},
-        {.number = 9, .await = pickUp, .target = guide_anban, .to = sushiPlate},
-        {.number = 10, .await = drop},
-        {.number = 11, .await = pickUp, .text = 2, .target = sushiPlate, .to = orderBubble, .bubble = Vec2{350, 0},
-         .finger = atOnce},
-        {.number = 12, .await = serve, .dim = false},
+    return {.level = 0, .steps = {
+        {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::started, .target = guide_mifanR},
+        {.await = waiting, .endsOn = Cue::cooked, .text = 1, .target = guide_mifanR, .bubble = Vec2{0, 50}},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_mifan, .to = guide_anban},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_jiemo, .to = guide_anban},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_sanwenyu, .to = guide_anban},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_anban, .to = sushiPlate},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 2, .target = sushiPlate, .to = orderBubble,
+         .bubble = Vec2{350, 0}, .finger = atOnce},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
     }};
 }
 
 LessonSection GuideShop5::tempura() const {
-    return {.end = 16, .steps = {
-        {.number = 13, .await = reading, .text = 3, .bubble = Vec2{0, 0}},
-        {.number = 14, .await = tap, .target = guide_qieziR},
-        {.number = 15, .await = tap, .target = batteredPiece, .behind = guide_miangang},
+    return {.level = 5, .steps = {
+        {.await = reading, .text = 3, .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::placed, .target = guide_qieziR},
+        {.await = tap, .endsOn = Cue::started, .target = batteredPiece, .behind = guide_miangang},
     }};
 }
 
 LessonSection GuideShop5::octopusSushi() const {
-    return {.end = 25, .steps = {
-        {.number = 16, .await = reading, .text = 4, .bubble = Vec2{0, 0}, .before = [this] { fillRiceTub(); }},
-        {.number = 17, .await = pickUp, .target = guide_mifan, .to = guide_anban},
-        {.number = 18, .await = drop},
-        {.number = 19, .await = pickUp, .target = guide_zhangyu, .to = guide_anban},
-        {.number = 20, .await = drop},
-        {.number = 21, .await = pickUp, .target = guide_zicai, .to = guide_anban},
-        {.number = 22, .await = drop},
-        {.number = 23, .await = pickUp, .target = guide_anban, .to = sushiPlate},
-        {.number = 24, .await = drop},
+    return {.level = 10, .steps = {
+        {.await = reading, .text = 4, .bubble = Vec2{0, 0}, .before = [this] { fillRiceTub(); }},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_mifan, .to = guide_anban},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_zhangyu, .to = guide_anban},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_zicai, .to = guide_anban},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_anban, .to = sushiPlate},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
     }};
 }
 
 LessonSection GuideShop5::eelSushi() const {
-    return {.end = 36, .steps = {
-        {.number = 25, .await = reading, .text = 4, .bubble = Vec2{0, 0}, .before = [this] { fillRiceTub(); }},
-        {.number = 26, .await = pickUp, .target = guide_mifan, .to = guide_anban},
-        {.number = 27, .await = drop},
-        {.number = 28, .await = pickUp, .target = guide_manyu, .to = guide_anban},
-        {.number = 29, .await = drop},
-        {.number = 30, .await = pickUp, .target = guide_danhuangjiang, .to = guide_anban},
-        {.number = 31, .await = drop},
-        {.number = 32, .await = pickUp, .target = guide_kaoqiang, .to = guide_anban},
-        {.number = 33, .await = hold},
-        {.number = 34, .await = pickUp, .target = guide_anban, .to = sushiPlate},
-        {.number = 35, .await = drop},
+    return {.level = 24, .steps = {
+        {.await = reading, .text = 4, .bubble = Vec2{0, 0}, .before = [this] { fillRiceTub(); }},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_mifan, .to = guide_anban},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_manyu, .to = guide_anban},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_danhuangjiang, .to = guide_anban},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_kaoqiang, .to = guide_anban},
+        {.await = hold, .endsOn = Cue::cooked, .backOn = Cue::missed, .holds = {LessonRule::grillGunLetsGo}},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_anban, .to = sushiPlate},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
     }};
 }
 // clang-format on

@@ -96,8 +96,9 @@ void GuideShop6::describe(Schema& schema) {
 }
 
 void GuideShop6::writeScripts() {
-    teach(Lesson::thai,
-          {.texts = talks, .sections = {pineappleMachine(), friedRice(), pineappleOnRice(), grilledShrimp(), soup()}});
+    teach(Lesson::thai, {.texts = talks,
+                         .sections = {pineappleMachine(), friedRice(), pineappleOnRice(), grilledShrimp(), soup()},
+                         .holds = {LessonRule::wantsGuest}});
 }
 
 // clang-format off

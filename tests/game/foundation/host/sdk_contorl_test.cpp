@@ -1,6 +1,6 @@
 #include "game/foundation/host/ad_platform.h"
 #include "game/foundation/host/sdk_contorl.h"
-#include "game/tutorials/guide_manange.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "support/state_test.h"
 
 namespace game {

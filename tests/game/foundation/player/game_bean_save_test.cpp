@@ -1,8 +1,8 @@
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/shop_bean_json.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/offers/holiday/activity_sign_manager.h"
-#include "game/tutorials/guide_manange.h"
 #include "support/state_test.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/lobby/popups/get_res_control.h"
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/market/market_control.h"
-#include "game/tutorials/guide_manange.h"
 #include "support/blank_stage_test.h"
 
 namespace game {

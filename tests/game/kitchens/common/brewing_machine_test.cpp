@@ -1,4 +1,4 @@
-#include "game/tutorials/guide_manange.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "support/kitchen_test.h"
 
 namespace test {

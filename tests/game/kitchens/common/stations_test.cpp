@@ -1,9 +1,9 @@
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/kitchens/common/batch_machine.h"
 #include "game/kitchens/common/cook_station.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/screen/game_hud.h"
 #include "game/level/sources/stack.h"
-#include "game/tutorials/guide_manange.h"
 #include "support/kitchen_test.h"
 
 namespace test {

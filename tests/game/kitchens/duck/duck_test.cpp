@@ -1,3 +1,4 @@
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/kitchens/duck/shop4_cut_food_control.h"
 #include "game/kitchens/duck/shop4_make_food_manager.h"
 #include "game/kitchens/duck/shop4_make_ingredients_contorl.h"
@@ -5,7 +6,6 @@
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/cookable.h"
 #include "game/level/food/drinks_control.h"
-#include "game/tutorials/guide_manange.h"
 #include "support/kitchen_test.h"
 
 namespace test {

@@ -1,3 +1,4 @@
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
@@ -6,7 +7,6 @@
 #include "game/level/food/food_item_control.h"
 #include "game/level/food/place.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/guide_manange.h"
 #include "support/kitchen_test.h"
 
 namespace test {

@@ -1,6 +1,6 @@
 #include "../lobby_test.h"
 #include "game/foundation/data/game_data.h"
-#include "game/tutorials/guide_manange.h"
+#include "game/foundation/lessons/guide_manange.h"
 
 namespace game {
 namespace {

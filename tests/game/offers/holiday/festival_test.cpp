@@ -1,9 +1,9 @@
 // Where the holiday's features meet one another and the rest of the game.
 
 #include "../challenge/challenge_test.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/lobby/popups/get_res_control.h"
 #include "game/offers/market/market_control.h"
-#include "game/tutorials/guide_manange.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/tutorials/guide_manange.h"
+#include "game/foundation/lessons/guide_manange.h"
 
 #include "engine/core/log.h"
 #include "game/foundation/player/saved_group.h"

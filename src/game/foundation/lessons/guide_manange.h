@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorials/lesson_hooks.h"
+#include "game/foundation/lessons/lesson_cues.h"
 
 namespace game {
 

@@ -1,0 +1,111 @@
+#pragma once
+
+namespace engine {
+class Object;
+} // namespace engine
+
+namespace game {
+
+/// The seven lessons, those of the restaurants first and in their order, and the food truck's two tips.
+enum class Lesson { truck, barbecue, iceCream, duck, japanese, thai, lobby, burntTip, goldTip };
+
+/// Objects made during play that a lesson will point at.
+enum class LessonTarget {
+    orderBubble,
+    coinBag,
+    burntFood,
+    drink,
+    breadPlate,
+    bacon,
+    chickenBox,
+    chicken,
+    skewerPlate,
+    iceCreamBox,
+    waffle,
+    cottonCandy,
+    wrapBox,
+    noodleBowl,
+    duckPortion,
+    sushiPlate,
+    pineappleBowl,
+    dicedPineapple,
+    soupBowl,
+    kitchenCard,
+    kitchenCardButton,
+    decorationCard,
+    decorationCardButton,
+    taskRow,
+    taskRowButton,
+};
+
+/// What happened in the game, told once where it happens, with the object it happened to. The lessons never watch
+/// the game: each of their steps says which of these ends it and which sends it back.
+enum class Cue {
+    /// A plate, box or bowl was set out on the counter, or a piece laid in its tray.
+    placed,
+    /// A station or a stack began to make something.
+    started,
+    /// What a station made is done.
+    cooked,
+    /// A station gave what it made to the player or onto a plate.
+    handedOver,
+    /// A press lifted a topping, an ingredient or a dish.
+    pickedUp,
+    /// A topping or an ingredient reached the plate, pan or board it was carried to, or a dish its plate.
+    dropped,
+    /// A drag ended where nothing takes it, and the thing went home.
+    missed,
+    /// A customer has been served all they ordered and paid, leaving this coin bag on the counter.
+    paid,
+};
+
+/// What a lesson changes in play while it runs, or while it waits to begin; each step, section or lesson says in its
+/// table which of these it holds.
+enum class LessonRule {
+    /// Customers come without their usual delay.
+    guestsComeAtOnce,
+    /// The lesson has a use for a customer now, at the seat that it points at.
+    wantsGuest,
+    /// The grill gun leaves the player's hand as soon as the eel under it is grilled.
+    grillGunLetsGo,
+};
+
+/// A point of a lesson that the screens around it care about: what they show once the lesson has come this far.
+enum class LessonMark {};
+
+/// How the rest of the game speaks to the lessons, which live above it: it tells them what happened, and asks them
+/// what a running lesson holds back.
+namespace lessons {
+
+/// What the lessons put in place to hear the game.
+class Listener {
+public:
+    virtual void hear(Cue cue, engine::Object* subject) = 0;
+    virtual bool holds(LessonRule rule) const = 0;
+    virtual bool hasReached(LessonMark mark) const = 0;
+
+protected:
+    ~Listener() = default;
+};
+
+/// A lesson section or a tip is running.
+bool running();
+/// The lesson of the selected restaurant.
+Lesson ofSelectedRestaurant();
+
+/// From now on, cues reach this listener.
+void listen(Listener& listener);
+
+/// Something happened to no object in particular.
+void raise(Cue cue);
+/// Something happened to this object.
+void raise(Cue cue, engine::Object& subject);
+
+/// A lesson that is loaded holds this rule now: its running step, section or script, or the section that waits to
+/// begin where its counter stands.
+bool holds(LessonRule rule);
+/// The lesson that has this mark has come as far as it, or is over.
+bool hasReached(LessonMark mark);
+
+} // namespace lessons
+} // namespace game
