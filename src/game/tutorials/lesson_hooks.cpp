@@ -1,8 +1,8 @@
 #include "game/tutorials/lesson_hooks.h"
 
 #include "game/foundation/lessons/guide_manange.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
-#include "game/offers/challenge/activity_mananger.h"
 #include "game/tutorials/lesson_component.h"
 
 #include <algorithm>
@@ -166,7 +166,7 @@ void restaurantScreenOpened() {
 
 void truckKitchenOpened() {
     // The section is written for the first level's orders, and a challenge has others.
-    if (!ActivityMananger::isPlayActivityMode && step(Lesson::truck) == firstCookingStep) {
+    if (!ChallengeState::isPlayActivityMode && step(Lesson::truck) == firstCookingStep) {
         begin(Lesson::truck);
     }
 }
@@ -174,13 +174,13 @@ void truckKitchenOpened() {
 bool levelOpened() {
     skipAbandoned(32, 38);
     skipAbandoned(40, 41);
-    return !ActivityMananger::isPlayActivityMode &&
+    return !ChallengeState::isPlayActivityMode &&
            (isDueHere() || std::ranges::any_of(levelSections, [](const auto& section) { return isDue(section); })) &&
            begin(ofSelectedRestaurant());
 }
 
 void foodBurnt(engine::Object& item) {
-    if (!ActivityMananger::isPlayActivityMode && step(Lesson::burntTip) == 0) {
+    if (!ChallengeState::isPlayActivityMode && step(Lesson::burntTip) == 0) {
         setTarget(Lesson::burntTip, LessonTarget::burntFood, item);
         begin(Lesson::burntTip);
     }

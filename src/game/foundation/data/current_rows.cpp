@@ -7,17 +7,16 @@
 #include "game/foundation/data/data_files.h"
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/data/guest_data.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
-#include "game/offers/challenge/activity_mananger.h"
 
 namespace game {
 
 namespace {
 
 std::string guestFileName(int chapter, int level) {
-    return ActivityMananger::isPlayActivityMode
-               ? fmt::format("Activity/guest_{}_{}", ActivityMananger::progress_chapter,
-                             ActivityMananger::currentLevel())
+    return ChallengeState::isPlayActivityMode
+               ? fmt::format("Activity/guest_{}_{}", ChallengeState::progress_chapter, ChallengeState::currentLevel())
                : shopTableName(GameBean::select_chapter, fmt::format("guest_{}_{}", chapter, level));
 }
 

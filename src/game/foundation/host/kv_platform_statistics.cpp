@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "game/foundation/host/host_call.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/ui/countdown_text.h"
-#include "game/offers/challenge/activity_mananger.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +27,7 @@ void report(std::string_view method, const std::vector<engine::HostValue>& args,
 
 /// "dw" marks the levels of the challenge event.
 bool isChallengeLevel(std::string_view levelName) {
-    return ActivityMananger::isOpenActivity == EventState::open && levelName.find("dw") != std::string_view::npos;
+    return ChallengeState::isOpenActivity == EventState::open && levelName.find("dw") != std::string_view::npos;
 }
 
 std::string_view percentBucket(int percent) {

@@ -6,11 +6,11 @@
 #include "game/foundation/host/ad_platform.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/host/sdk_contorl.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/foundation/ui/language.h"
-#include "game/offers/challenge/activity_mananger.h"
 
 #include <utility>
 
@@ -97,7 +97,7 @@ void LoadingHUDControl::showDeletionNotice() {
 }
 
 void LoadingHUDControl::showLook() {
-    const bool holiday = ActivityMananger::isOpenActivity == EventState::open;
+    const bool holiday = ChallengeState::isOpenActivity == EventState::open;
     const bool edition = FrameworkInit::isTuvoVersion;
     const Look& look = holiday ? holidayLook : normalLook;
     i_progress->setSprite(look.barFront);

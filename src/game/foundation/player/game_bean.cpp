@@ -3,13 +3,13 @@
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/lessons/guide_manange.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/saturating.h"
 #include "game/foundation/startup/build_switches.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/market/market_control.h"
 #include "game/prelude.h"
 
@@ -74,8 +74,8 @@ void GameBean::setSelectLevel(int chapterIndex, int levelIndex) {
 }
 
 ShopBean& GameBean::getShopBean() {
-    if (ActivityMananger::isPlayActivityMode)
-        return ActivityMananger::activity_shopBean.at(ActivityMananger::currentRow());
+    if (ChallengeState::isPlayActivityMode)
+        return ChallengeState::activity_shopBean.at(ChallengeState::currentRow());
     return getShopBean(select_chapter);
 }
 

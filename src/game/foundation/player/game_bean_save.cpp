@@ -2,10 +2,10 @@
 
 #include "engine/services/prefs.h"
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/player/saved_group.h"
 #include "game/foundation/player/shop_bean_json.h"
-#include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/holiday/activity_sign_manager.h"
 
 #include <nlohmann/json.hpp>
@@ -107,11 +107,11 @@ SavedGroup holidayGiftGroup() {
 }
 
 SavedGroup holidayPackGroup() {
-    return SavedGroup().number(std::string(ActivityMananger::prefs_isBuyLibao), GameBean::isBuySDJLibao);
+    return SavedGroup().number(std::string(ChallengeState::prefs_isBuyLibao), GameBean::isBuySDJLibao);
 }
 
 SavedGroup holidayTierGroup() {
-    return SavedGroup().flag(std::string(ActivityMananger::prefs_isInitLibao), GameBean::isInitSdjLibao);
+    return SavedGroup().flag(std::string(ChallengeState::prefs_isInitLibao), GameBean::isInitSdjLibao);
 }
 
 SavedGroup wheelGroup() {

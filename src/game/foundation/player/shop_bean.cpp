@@ -1,9 +1,9 @@
 #include "game/foundation/player/shop_bean.h"
 
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/player/saturating.h"
-#include "game/offers/challenge/activity_mananger.h"
 
 #include <fmt/format.h>
 
@@ -53,7 +53,7 @@ void ShopBean::offerWhenReached() {
 }
 
 int ShopBean::getOpenProgress() const {
-    if (ActivityMananger::isPlayActivityMode)
+    if (ChallengeState::isPlayActivityMode)
         return challengeProgress;
     return static_cast<int>(std::ranges::count_if(level_stars, [](int stars) { return stars > 0; }));
 }

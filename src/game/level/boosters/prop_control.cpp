@@ -2,10 +2,10 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/interface_hub.h"
 #include "game/level/boosters/prop_manager.h"
-#include "game/offers/challenge/activity_mananger.h"
 
 namespace game {
 namespace {
@@ -50,7 +50,7 @@ int& PropControl::stock() const {
 }
 
 bool PropControl::isUnlocked() const {
-    return ActivityMananger::isPlayActivityMode || GameBean::playerLv + 1 >= data().unlockLevel;
+    return ChallengeState::isPlayActivityMode || GameBean::playerLv + 1 >= data().unlockLevel;
 }
 
 void PropControl::selectProp() {

@@ -1,9 +1,9 @@
 #include "game/level/context/game_manager.h"
 
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
-#include "game/offers/challenge/activity_mananger.h"
 
 namespace game {
 namespace {
@@ -19,7 +19,7 @@ float bonusShare(DecorateBonus bonus) {
 } // namespace
 
 bool GameManager::hasRule(ChallengeRule rule) {
-    return ActivityMananger::isPlayActivityMode && gameType == rule;
+    return ChallengeState::isPlayActivityMode && gameType == rule;
 }
 
 void GameManager::describe(Schema& schema) {
@@ -35,9 +35,9 @@ void GameManager::wake() {
     instance = this;
     onSaleFood.clear();
 
-    const bool isChallenge = ActivityMananger::isPlayActivityMode;
-    levelData = isChallenge ? &ActivityMananger::levelData : &GameData::getLevelData();
-    const auto row = static_cast<std::size_t>(isChallenge ? ActivityMananger::currentRow() : GameBean::select_level);
+    const bool isChallenge = ChallengeState::isPlayActivityMode;
+    levelData = isChallenge ? &ChallengeState::levelData : &GameData::getLevelData();
+    const auto row = static_cast<std::size_t>(isChallenge ? ChallengeState::currentRow() : GameBean::select_level);
     const int tip = levelData->tip.at(row);
 
     gameType = static_cast<ChallengeRule>(levelData->targetType.at(row));

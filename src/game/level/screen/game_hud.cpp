@@ -4,12 +4,12 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/interface_hub.h"
 #include "game/kitchens/common/kitchen_manager.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
-#include "game/offers/challenge/activity_mananger.h"
 #include "game/tutorials/lesson_hooks.h"
 
 namespace game {
@@ -54,7 +54,7 @@ void GameHUD::start() {
     showClock();
     bar_.t_golds->setNumber(0);
     bar_.t_lastPeopleNum->setNumber(GameManager::instance->data_guestMaxNum);
-    if (ActivityMananger::isPlayActivityMode)
+    if (ChallengeState::isPlayActivityMode)
         showChallengeRule();
     showBoosters();
     initDebug();
@@ -73,7 +73,7 @@ void GameHUD::showChallengeRule() {
     pause_.b_retry->object().setGrey(true);
     if (GameManager::gameType == ChallengeRule::none)
         return;
-    const std::string text = ActivityMananger::ruleText(static_cast<int>(GameManager::gameType));
+    const std::string text = ChallengeState::ruleText(static_cast<int>(GameManager::gameType));
     std::string line(split(text, '\n').back());
     // The second line goes on alone, so it begins as a sentence does.
     if (!line.empty() && line.front() >= 'a' && line.front() <= 'z')

@@ -3,12 +3,12 @@
 #include "game/level/screen/game_hud.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/language.h"
 #include "game/foundation/ui/my_tools.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/screen/level_records.h"
-#include "game/offers/challenge/activity_mananger.h"
 
 namespace game {
 namespace {
@@ -46,7 +46,7 @@ Routine GameHUD::showEnd() {
     pause_.view_debug->hide();
     isWin = starEndNum > 0;
     useUpBoosters();
-    if (ActivityMananger::isPlayActivityMode) {
+    if (ChallengeState::isPlayActivityMode) {
         endChallenge();
         co_return;
     }

@@ -6,12 +6,12 @@
 #include "game/foundation/host/ad_platform.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/host/sdk_contorl.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/lobby/popups/get_res_control.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
-#include "game/offers/challenge/activity_mananger.h"
 
 namespace game {
 namespace {
@@ -70,7 +70,7 @@ void GameHUD::goToUpgrade() {
 }
 
 void GameHUD::backToLobby() {
-    if (!ActivityMananger::isPlayActivityMode) {
+    if (!ChallengeState::isPlayActivityMode) {
         leaveForRestaurantScreen();
         return;
     }

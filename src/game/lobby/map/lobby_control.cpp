@@ -47,7 +47,7 @@ void LobbyControl::start() {
 }
 
 void LobbyControl::init() {
-    if (std::exchange(ActivityMananger::isEndThisChapter, false))
+    if (std::exchange(ChallengeState::isEndThisChapter, false))
         ActivityMananger::setActivityDate();
     initButtons();
     initSdjButton();
@@ -58,7 +58,7 @@ void LobbyControl::init() {
     initMap();
     initPacks();
     MarketControl::updateHUD.add(this, &LobbyControl::updateShopUpgradeState);
-    ActivityMananger::updateActivityTime.add(this, &LobbyControl::cutActivityTime);
+    ChallengeState::updateActivityTime.add(this, &LobbyControl::cutActivityTime);
     cutActivityTime();
     openWheelWhenEarned();
     showFirstPopUps();
@@ -68,8 +68,8 @@ void LobbyControl::init() {
 void LobbyControl::showFirstPopUps() {
     if (!lessons::running())
         TipsManager::instance->showSign();
-    if (ActivityMananger::isOpenActivity == EventState::open &&
-        std::exchange(ActivityMananger::isAutoShowActivityPanel, false))
+    if (ChallengeState::isOpenActivity == EventState::open &&
+        std::exchange(ChallengeState::isAutoShowActivityPanel, false))
         ActivityMananger::instance->showActivity();
 }
 

@@ -35,7 +35,7 @@ void LobbyControl::describeHoliday(Schema& schema) {
 }
 
 void LobbyControl::initSdjButton() {
-    const bool isHoliday = ActivityMananger::isOpenActivity == EventState::open;
+    const bool isHoliday = ChallengeState::isOpenActivity == EventState::open;
     b_childrenDay_libao->setActive(AcitvityPackage::instance && AcitvityPackage::instance->canShowPackage);
     b_chongci_sdj->hide();
     b_wsj_libao->setActive(!GameBean::isBuyWSJLibao);
@@ -46,9 +46,9 @@ void LobbyControl::initSdjButton() {
 
 void LobbyControl::cutActivityTime() {
     t_chongci_time_sdj->setText(hoursMinutes(ActivityChongciManager::activityTime));
-    t_qiandao_time_sdj->setText(hoursMinutes(ActivityMananger::activityEndTime));
-    t_libao_time_sdj->setText(hoursMinutes(ActivityMananger::activityLibaoEndTime));
-    t_tiaozhan_sdj->setText(hoursMinutes(ActivityMananger::activityTime));
+    t_qiandao_time_sdj->setText(hoursMinutes(ChallengeState::activityEndTime));
+    t_libao_time_sdj->setText(hoursMinutes(ChallengeState::activityLibaoEndTime));
+    t_tiaozhan_sdj->setText(hoursMinutes(ChallengeState::activityTime));
 }
 
 void LobbyControl::showActivity() {

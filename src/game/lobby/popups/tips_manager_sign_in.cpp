@@ -37,7 +37,7 @@ Routine TipsManager::showNext() {
     co_await seconds(pauseAfterDaily);
     if (!meantFor.holds())
         co_return;
-    if (ActivityMananger::isOpenActivity == EventState::open)
+    if (ChallengeState::isOpenActivity == EventState::open)
         showSignSdj();
     else if (AcitvityPackage::instance && AcitvityPackage::instance->canShowPackage)
         AcitvityPackage::instance->showPackage();
@@ -60,10 +60,10 @@ Routine TipsManager::showNext2() {
     const SceneMoment meantFor;
     co_await seconds(pauseAfterHoliday);
     KVPlatform::StatisticsCustomEvent("challenge_auto_entry");
-    if (!meantFor.holds() || !ActivitySdjLibaoManager::hasTierLeft() || !ActivityMananger::isAutoShowActivityLibaoPanel)
+    if (!meantFor.holds() || !ActivitySdjLibaoManager::hasTierLeft() || !ChallengeState::isAutoShowActivityLibaoPanel)
         co_return;
     if (ActivitySdjLibaoManager::isOnOffer()) {
-        ActivityMananger::isAutoShowActivityLibaoPanel = false;
+        ChallengeState::isAutoShowActivityLibaoPanel = false;
         MarketControl::instance->showSDJLibao();
     } else if (ActivityMananger::instance) {
         ActivityMananger::instance->showActivity();

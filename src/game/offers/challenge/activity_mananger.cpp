@@ -131,10 +131,6 @@ void ActivityMananger::loadActivityData() {
             fmt::format("the file holds {} set-ups and needs {}", activity_shopBean.size(), levelCount));
 }
 
-std::string ActivityMananger::ruleText(int rule) {
-    return localized(str_targetTipe.at(rule), str_targetTipe_en.at(rule));
-}
-
 void ActivityMananger::unlockAwarde() {
     if (isPathWon() && getAwardeState() == AwardState::playing)
         setAwardeState(AwardState::claimable);

@@ -3,10 +3,8 @@
 #include "engine/core/event.h"
 #include "engine/objects/component.h"
 #include "engine/services/date_time.h"
-#include "game/foundation/data/level_data.h"
-#include "game/foundation/player/shop_bean.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/ui/reward.h"
-#include "game/offers/event_state.h"
 
 #include <algorithm>
 #include <array>
@@ -26,42 +24,10 @@ class ChallengePath;
 enum class AwardState { playing, claimable, claimed };
 
 /// The holiday challenge event ("activity manager"): each day, five prepared levels in one restaurant.
-class ActivityMananger : public engine::Component {
+class ActivityMananger : public engine::Component, public ChallengeState {
 public:
-    static constexpr int dayCount = 6;
-    static constexpr int levelsPerDay = 5;
-
-    static constexpr std::string_view prefs_isBuyLibao = "isBuyLibao_dwj";
-    static constexpr std::string_view prefs_isInitLibao = "isInitLibao_dwj";
-
-    /// What each challenge rule asks for, by its number.
-    static constexpr std::array<std::string_view, 4> str_targetTipe = {
-        "并且在本关中\n满足所有客人所有需求",
-        "并且在本关中\n没有客人愤怒离场",
-        "并且在本关中\n不煮糊任意一个食物",
-        "并且在营业时间为0时\n接待完所有客人",
-    };
-    static constexpr std::array<std::string_view, 4> str_targetTipe_en = {
-        "And in this level\nserve every order of every customer",
-        "And in this level\nlet no customer leave angry",
-        "And in this level\ndon't burn any food",
-        "And by closing time\nserve all the customers",
-    };
-
     static inline engine::Handle<ActivityMananger> instance;
 
-    static inline EventState isOpenActivity = EventState::closed;
-    /// A challenge level is being prepared or played.
-    static inline bool isPlayActivityMode = false;
-    /// The day of the event, from 0.
-    static inline int progress_index = 0;
-    /// The restaurant of the day.
-    static inline int progress_chapter = 0;
-    /// The level reached today; `levelsPerDay` once all are won.
-    static inline int progress_level = 0;
-    static inline LevelData levelData;
-    /// One prepared restaurant for each row of `levelData`.
-    static inline std::vector<ShopBean> activity_shopBean;
     /// By day.
     static inline std::array<AwardState, dayCount> awardeState{};
     // The statistics have been told of a claimed reward, and of a played level.
@@ -72,28 +38,6 @@ public:
     /// When the last level was started, by the device's clock.
     static inline engine::DateTime challenge_time;
 
-    // Time left in the day, in the event and for the holiday packs, and time until those packs begin.
-    static inline engine::TimeSpan activityTime;
-    static inline engine::TimeSpan activityEndTime;
-    static inline engine::TimeSpan activityLibaoEndTime;
-    static inline engine::TimeSpan activityLibaoBeginTime;
-    /// Raised once a second while the event is open.
-    static inline engine::Event<> updateActivityTime;
-
-    /// The current day's time has run out.
-    static inline bool isEndThisChapter = false;
-    /// The lobby opens the challenge panel when it next loads.
-    static inline bool isAutoShowActivityPanel = false;
-    /// The holiday pack's panel may open by itself once.
-    static inline bool isAutoShowActivityLibaoPanel = false;
-
-    /// The level of the day that is being played; the day's last once all are won.
-    static int currentLevel() { return std::min(progress_level, levelsPerDay - 1); }
-    /// The row of `levelData` and `activity_shopBean` that is being played.
-    static int currentRow() { return progress_chapter * levelsPerDay + currentLevel(); }
-    static bool isPathWon() { return progress_level >= levelsPerDay; }
-    /// A rule's two lines in the player's language.
-    static std::string ruleText(int rule);
     static AwardState getAwardeState() { return awardeState.at(progress_index); }
     static void setAwardeState(AwardState state) { awardeState.at(progress_index) = state; }
     /// Makes the day's reward claimable if it has been earned and not yet claimed.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/offers/event_state.h"
+#include "game/foundation/player/event_state.h"
 #include "game/offers/sprint/chong_ci_data.h"
 #include "game/prelude.h"
 
