@@ -30,6 +30,10 @@ TEST(BadInput, GivesOneMessageAndAFailureAndLeavesTheSaveAlone) {
          "$folder/bin/marmaloo-drive",
          "scenes/Lobby.xml:2"},
         {"flock $folder/lock ./marmaloo-drive", "another copy of the game"},
+        // Root may write anywhere, and so plays as nobody here.
+        {"chmod 555 $folder && $([ $(id -u) = 0 ] && echo setpriv --reuid=nobody --regid=nogroup --clear-groups) "
+         "./marmaloo-drive",
+         "cannot use the save folder /"},
     };
     const std::string save = R"({"playerGolds": 5})";
     for (const auto& [command, message] : cases) {
@@ -40,6 +44,7 @@ TEST(BadInput, GivesOneMessageAndAFailureAndLeavesTheSaveAlone) {
             fmt::format("folder='{}'; {} --save-dir $folder", folder.path().string(), command), "wait 1\n");
         EXPECT_NE(outcome.exitCode, 0);
         EXPECT_THAT(outcome.err, testing::HasSubstr(message));
+        EXPECT_THAT(outcome.err, testing::Not(testing::HasSubstr("lock")));
         EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
         EXPECT_EQ(platform::readFile(folder.path() / "prefs.json"), save);
     }
