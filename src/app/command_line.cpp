@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "platform/video/window.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -114,6 +116,9 @@ int runProgram(Program program, int argc, char** argv, int (*run)(Options option
         return badUsage;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}: {}\n", cli.get_name(), failure.what());
+        // Started from the desktop's menu, the game would otherwise end in silence.
+        if (isGame)
+            platform::Window::showFailure(failure.what());
         return EXIT_FAILURE;
     }
 }
