@@ -1,12 +1,23 @@
 #include "app/command_line.h"
 
+#include "platform/video/window.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
 
 namespace app {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int badUsage = 2;
+
+/// The game's own scenes that a run can begin with. The others need the services that these set up.
+constexpr std::array firstScenes = {"Boot", "Start"};
 
 void addTime(CLI::App& cli, const std::string& name, std::optional<engine::DateTime>& time, const std::string& help) {
     const auto read = [name, &time](const std::string& text) {
@@ -33,7 +44,15 @@ void addSettings(CLI::App& cli, std::map<std::string, std::string>& settings) {
 
 void addOptions(CLI::App& cli, Program program, Options& options) {
     cli.set_version_flag("--version", cli.get_name() + " " MARMALOO_VERSION);
-    cli.add_option("--save-dir", options.saveDir, "Keeps the save in this folder")->type_name("DIR");
+    cli.add_option_function<std::string>(
+           "--save-dir",
+           [&options](const std::string& folder) {
+               if (folder.empty())
+                   throw CLI::ValidationError("--save-dir", "needs a folder");
+               options.saveDir = folder;
+           },
+           "Keeps the save in this folder")
+        ->type_name("DIR");
     addSettings(cli, options.engine.settings);
     cli.add_option_function<std::string>(
            "--host", [&options](const std::string& host) { options.standInHost = host == "stand-in"; },
@@ -43,7 +62,9 @@ void addOptions(CLI::App& cli, Program program, Options& options) {
     cli.add_flag("--fullscreen", options.fullScreen, "Starts in full screen; F11 switches");
 
     const std::string development = "For development";
-    cli.add_option("--scene", options.firstScene, "Starts with this scene")->type_name("NAME")->group(development);
+    cli.add_option("--scene", options.firstScene, "Starts with this scene: Boot, Start or one of the extra data")
+        ->type_name("NAME")
+        ->group(development);
     cli.add_option("--extra-data", options.extraData, "Also looks here for scenes and rigs")
         ->type_name("DIR")
         ->group(development);
@@ -52,6 +73,28 @@ void addOptions(CLI::App& cli, Program program, Options& options) {
         cli.add_option("--seed", options.engine.seed, "The seed of all chance (default 0)");
         addTime(cli, "--now", options.engine.now, "The device clock, which then follows the frames");
     }
+}
+
+/// Besides the game's own, any scene of the extra data, which is there to be looked at alone.
+std::vector<std::string> scenesThatCanStart(const fs::path& extraData) {
+    std::vector<std::string> names;
+    std::error_code unreadable;
+    if (!extraData.empty())
+        for (const fs::directory_entry& file : fs::directory_iterator(extraData / "scenes", unreadable))
+            if (file.path().extension() == ".xml")
+                names.push_back(file.path().stem().string());
+    std::ranges::sort(names);
+    names.insert(names.begin(), firstScenes.begin(), firstScenes.end());
+    return names;
+}
+
+/// What no single option can tell by itself.
+void checkTogether(const Options& options) {
+    if (options.hostTime && !options.standInHost)
+        throw CLI::ValidationError("--host-time", "needs --host stand-in, the only host that tells the time");
+    if (const auto scenes = scenesThatCanStart(options.extraData); std::ranges::count(scenes, options.firstScene) == 0)
+        throw CLI::ValidationError("--scene", fmt::format("'{}' cannot begin a run; these can: {}", options.firstScene,
+                                                          fmt::join(scenes, ", ")));
 }
 
 } // namespace
@@ -64,6 +107,7 @@ int runProgram(Program program, int argc, char** argv, int (*run)(Options option
     addOptions(cli, program, options);
     try {
         cli.parse(argc, argv);
+        checkTogether(options);
         return run(std::move(options));
     } catch (const CLI::Success& helpOrVersion) {
         return cli.exit(helpOrVersion);
@@ -72,6 +116,9 @@ int runProgram(Program program, int argc, char** argv, int (*run)(Options option
         return badUsage;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}: {}\n", cli.get_name(), failure.what());
+        // Started from the desktop's menu, the game would otherwise end in silence.
+        if (isGame)
+            platform::Window::showFailure(failure.what());
         return EXIT_FAILURE;
     }
 }

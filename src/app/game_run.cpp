@@ -32,15 +32,29 @@ void GameRun::step(engine::DrawList* picture) {
     engine_.step(picture);
     if (engine::Time::frame() == startUpFrames)
         save_.release();
-    save_.logFailure();
+    tellHowSavingGoes();
 }
 
 bool GameRun::enterBackground() {
     engine_.enterBackground();
     save_.release();
     const bool saved = save_.waitForWriter();
-    save_.logFailure();
+    save_.logChanges();
     return saved;
+}
+
+std::optional<std::string> GameRun::close() {
+    if (enterBackground())
+        return std::nullopt;
+    // The writer may have got through since.
+    const auto failure = save_.failure();
+    return failure ? std::optional("the latest progress could not be saved: " + *failure) : std::nullopt;
+}
+
+void GameRun::tellHowSavingGoes() {
+    save_.logChanges();
+    if (const bool saving = !save_.failure(); saving != saving_)
+        engine_.setSaving(saving_ = saving);
 }
 
 } // namespace app

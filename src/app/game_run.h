@@ -27,11 +27,16 @@ public:
     void step(engine::DrawList* picture = nullptr);
     /// Gives the game its background notice and waits until what it saves is on the disk. False if that failed.
     bool enterBackground();
+    /// The run's last save. When it fails, says so for the player: the latest progress is then lost.
+    std::optional<std::string> close();
 
 private:
+    void tellHowSavingGoes();
+
     platform::SaveFile save_;
     platform::StandInHost host_;
     engine::Engine engine_;
+    bool saving_ = true;
 };
 
 } // namespace app

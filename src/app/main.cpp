@@ -41,7 +41,9 @@ int play(Options options) {
     platform::Desktop desktop(data.root(), typeface, options.fullScreen);
     GameRun game(options, {data, typeface, desktop, &desktop.renderer(), &desktop.sound(), printHostCall});
     runFrames(game, desktop);
-    return game.enterBackground() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (const auto lost = game.close())
+        throw std::runtime_error(*lost);
+    return EXIT_SUCCESS;
 }
 
 } // namespace

@@ -34,6 +34,11 @@ void deliverFocus(Runtime& state) {
     }
 }
 
+void deliverSavingChanges(Runtime& state) {
+    for (const bool saving : std::exchange(state.savingChanges, {}))
+        state.savingChanged.raise(saving);
+}
+
 } // namespace
 
 Runtime::Runtime(const Devices& devices, const EngineOptions& options)
@@ -69,6 +74,7 @@ void Engine::step(DrawList* picture) {
 
     deliverHostCallbacks(state);
     deliverFocus(state);
+    deliverSavingChanges(state);
     state.scenes.carryOutRequests();
     state.stage.runStarts();
     state.backPressed = std::exchange(state.backQueued, false);
@@ -112,6 +118,10 @@ void Engine::pressBack() {
 
 void Engine::setFocus(bool focused) {
     runtime_->focusChanges.push_back(focused);
+}
+
+void Engine::setSaving(bool saving) {
+    runtime_->savingChanges.push_back(saving);
 }
 
 void Engine::enterBackground() {

@@ -36,6 +36,8 @@ public:
     void release();
     void pressBack();
     void setFocus(bool focused);
+    /// Whether what the game stores still reaches the disk, as the save store has found out since it last said.
+    void setSaving(bool saving);
 
     /// Gives the game its background notice and hands what it saves to the save store at once.
     void enterBackground();

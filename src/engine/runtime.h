@@ -40,6 +40,8 @@ struct Runtime {
     Event<> background;
     std::vector<CrashReport> crashReports;
     std::vector<bool> focusChanges;
+    std::vector<bool> savingChanges;
+    Event<bool> savingChanged;
     bool backQueued = false;
     bool backPressed = false;
     bool quitRequested = false;

@@ -15,16 +15,25 @@ TEST(BadInput, GivesOneMessageAndAFailureAndLeavesTheSaveAlone) {
         {"./marmaloo --frobnicate", "--frobnicate"},
         {"./marmaloo --host phone", "phone"},
         {"./marmaloo --host-time noon", "'noon' is not a time"},
+        {"./marmaloo --host none --host-time 2019-06-05T12:00:00", "--host-time: needs --host stand-in"},
         {"./marmaloo --set isDebug", "is not SWITCH=VALUE"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./marmaloo", "no display"},
         {"mkdir $folder/bin && cp marmaloo $folder/bin && $folder/bin/marmaloo", "cannot read the game's data"},
         {"./marmaloo-drive --set noSuchSwitch=1", "noSuchSwitch"},
         {"./marmaloo-drive --extra-data ../test-data --scene Broken", "scenes/Broken.xml:2"},
+        // A scene of the game's other than these would play without the services that they set up.
+        {"./marmaloo-drive --scene Lobby", "'Lobby' cannot begin a run; these can: Boot, Start (see"},
+        {"./marmaloo-drive --extra-data ../test-data --scene Nowhere",
+         "these can: Boot, Start, Blank, Broken, Gallery"},
         {"mkdir $folder/bin && cp marmaloo-drive $folder/bin && cp -rs $PWD/../data $folder && "
          "cp --remove-destination ../test-data/scenes/Broken.xml $folder/data/scenes/Lobby.xml && "
          "$folder/bin/marmaloo-drive",
          "scenes/Lobby.xml:2"},
         {"flock $folder/lock ./marmaloo-drive", "another copy of the game"},
+        // Root may write anywhere, and so plays as nobody here.
+        {"chmod 555 $folder && $([ $(id -u) = 0 ] && echo setpriv --reuid=nobody --regid=nogroup --clear-groups) "
+         "./marmaloo-drive",
+         "cannot use the save folder /"},
     };
     const std::string save = R"({"playerGolds": 5})";
     for (const auto& [command, message] : cases) {
@@ -35,9 +44,20 @@ TEST(BadInput, GivesOneMessageAndAFailureAndLeavesTheSaveAlone) {
             fmt::format("folder='{}'; {} --save-dir $folder", folder.path().string(), command), "wait 1\n");
         EXPECT_NE(outcome.exitCode, 0);
         EXPECT_THAT(outcome.err, testing::HasSubstr(message));
+        EXPECT_THAT(outcome.err, testing::Not(testing::HasSubstr("lock")));
         EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
         EXPECT_EQ(platform::readFile(folder.path() / "prefs.json"), save);
     }
+}
+
+// Left empty, the folder would be the player's own.
+TEST(BadInput, AnEmptySaveFolderIsRefused) {
+    const test::TempFolder home;
+    const test::Outcome outcome = test::runProgram(
+        fmt::format("HOME='{}' XDG_DATA_HOME= ./marmaloo-drive --save-dir ''", home.path().string()), "wait 2\n");
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_THAT(outcome.err, testing::HasSubstr("--save-dir: needs a folder"));
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Drives the real window with a real mouse. Needs an X display of its own (xvfb-run), xdotool, xwd and ImageMagick.
+# Drives the real window with a real mouse. Needs an X display of its own (xvfb-run) with its fonts, xdotool, xwd,
+# xwininfo, xprop and ImageMagick.
 set -euo pipefail
 build=$(dirname "$0")/../../build/release
 scratch=$(mktemp -d)
@@ -110,4 +111,21 @@ xdotool mousemove --window "$window" 631 623 click 1
 eventually ended_by_back_key
 wait "$game" || fail "exit code $? after the exit dialog"
 grep -q ShowExitDialog "$scratch/log" || fail "the back key did not ask for the exit dialog"
+# A game that cannot start says why in a dialog as well, for a player who started it from the desktop's menu. The
+# dialog bears the game's name, as its window does, which comes and goes before it.
+dialog_shown() {
+    local id
+    for id in $(xwininfo -root -tree | awk '$2 == "\"Marmaloo\":" { print $1 }'); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG && dialog=$id && return
+    done
+    return 1
+}
+
+flock "$scratch/save/lock" "$build/bin/marmaloo" --save-dir "$scratch/save" 2>"$scratch/log" &
+game=$!
+eventually dialog_shown
+kill -0 "$game" || fail "the game did not wait for the dialog to be closed"
+xdotool key --window "$dialog" Return
+wait "$game" && fail "exit code 0 from a game that could not start"
+grep -q "another copy of the game" "$scratch/log" || fail "the terminal was not told why"
 echo "real window: passed"

@@ -92,7 +92,7 @@ TEST_F(SaveFileTest, AFailedWriteIsLoggedLeavesTheOldFileAndIsTriedAgain) {
 
     EXPECT_FALSE(written);
     EXPECT_TRUE(meanwhile == snapshot(1));
-    save.logFailure();
+    save.logChanges();
     EXPECT_THAT(logged, HasSubstr("cannot write the save"));
     for (int tries = 0; tries < 1000 && contentOf("prefs.json") != snapshot(2); ++tries)
         std::this_thread::sleep_for(10ms);

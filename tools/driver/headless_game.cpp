@@ -142,10 +142,10 @@ void HeadlessGame::autoplay(double seconds) {
     player::TestPlayer(engine(), stepUnlessOver).play(seconds);
 }
 
-bool HeadlessGame::close() {
-    if (!savedOnClosing_)
-        savedOnClosing_ = run_.enterBackground();
-    return *savedOnClosing_;
+std::optional<std::string> HeadlessGame::close() {
+    if (!std::exchange(closed_, true))
+        lostOnClosing_ = run_.close();
+    return lostOnClosing_;
 }
 
 platform::Bitmap HeadlessGame::screenshot() {

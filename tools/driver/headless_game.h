@@ -47,8 +47,8 @@ public:
     void startLevel(int chapter, int level);
     /// The test player plays, until the time is over or the level's end panel is up.
     void autoplay(double seconds);
-    /// As the window's close button does, the first time. False if the save could not be written.
-    bool close();
+    /// As the window's close button does, the first time. Says so when the latest progress could not be saved.
+    std::optional<std::string> close();
 
     /// The stage as the real renderer draws it. OpenGL is not started before the first call.
     platform::Bitmap screenshot();
@@ -69,7 +69,8 @@ private:
     platform::Typeface typeface_;
     std::unique_ptr<Screen> screen_;
     app::GameRun run_;
-    std::optional<bool> savedOnClosing_;
+    bool closed_ = false;
+    std::optional<std::string> lostOnClosing_;
 };
 
 } // namespace driver

@@ -23,7 +23,9 @@ int drive(app::Options options) { // NOLINT(performance-unnecessary-value-param)
     for (std::string line; !game.isOver() && std::getline(std::cin, line);)
         if (!engine::trim(line).empty())
             std::cout << answer(game, line) << std::endl;
-    return game.close() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (const auto lost = game.close())
+        throw std::runtime_error(*lost);
+    return EXIT_SUCCESS;
 }
 
 } // namespace

@@ -103,4 +103,8 @@ void Prefs::reportDamaged(const std::string& key) {
     runtime().prefs.keepDamagedCopy();
 }
 
+Event<bool>& Prefs::savingChanged() {
+    return runtime().savingChanged;
+}
+
 } // namespace engine

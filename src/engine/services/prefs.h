@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/event.h"
+
 #include <string>
 
 namespace engine {
@@ -21,6 +23,9 @@ public:
 
     /// Logs a warning and, the first time in a run, keeps a copy of the file as it was loaded.
     static void reportDamaged(const std::string& key);
+
+    /// Raised with false when what is stored stops reaching the disk, and with true when it reaches it again.
+    static Event<bool>& savingChanged();
 };
 
 } // namespace engine

@@ -56,10 +56,18 @@ bool SaveFile::waitForWriter() {
     return !unwritten_;
 }
 
-void SaveFile::logFailure() {
+std::optional<std::string> SaveFile::failure() const {
+    const std::scoped_lock lock(mutex_);
+    return failure_;
+}
+
+void SaveFile::logChanges() {
     std::unique_lock lock(mutex_);
     const auto failure = std::exchange(unloggedFailure_, std::nullopt);
+    const bool recovered = std::exchange(unloggedRecovery_, false);
     lock.unlock();
+    if (recovered)
+        engine::Log::warning("the save is written again");
     if (failure)
         engine::Log::error("cannot write the save: {}", *failure);
 }
@@ -70,18 +78,25 @@ void SaveFile::writeUntilStopped(const std::stop_token& stop) {
         const unsigned request = requested_;
         if (auto snapshot = std::exchange(unwritten_, std::nullopt)) {
             lock.unlock();
-            const auto failure = tryToWrite(*snapshot);
+            auto failure = tryToWrite(*snapshot);
             lock.lock();
-            if (failure && !failing_)
-                unloggedFailure_ = failure;
-            if (failure && !unwritten_)
-                unwritten_ = std::move(snapshot);
-            failing_ = failure.has_value();
+            noteOutcome(std::move(failure), std::move(*snapshot));
         }
         attempted_ = request;
         changed_.notify_all();
         changed_.wait_for(lock, stop, retryDelay, [this] { return attempted_ != requested_; });
     }
+}
+
+void SaveFile::noteOutcome(std::optional<std::string> failure, std::string snapshot) {
+    if (failure && !failure_)
+        unloggedFailure_ = failure;
+    // A failure that has not been told of needs no word of its end.
+    if (!failure && failure_)
+        unloggedRecovery_ |= !std::exchange(unloggedFailure_, std::nullopt);
+    if (failure && !unwritten_)
+        unwritten_ = std::move(snapshot);
+    failure_ = std::move(failure);
 }
 
 std::optional<std::string> SaveFile::tryToWrite(const std::string& snapshot) const {

@@ -26,25 +26,30 @@ public:
 
     /// Waits until the latest snapshot is on the disk, or has failed once more to get there. True if it is there.
     bool waitForWriter();
-    /// Logs what has gone wrong on the writer's thread, which may not use the log itself.
-    void logFailure();
+    /// Why the latest write failed, while no later one has worked.
+    std::optional<std::string> failure() const;
+    /// Logs the first of a run of failures on the writer's thread, which may not use the log itself, and its end.
+    void logChanges();
 
 private:
     void writeUntilStopped(const std::stop_token& stop);
     std::optional<std::string> tryToWrite(const std::string& snapshot) const;
+    /// Under the lock. A snapshot that failed is tried again, unless a newer one has come meanwhile.
+    void noteOutcome(std::optional<std::string> failure, std::string snapshot);
 
     SaveFolder folder_;
     std::string loaded_;
     bool holding_ = false;
     std::optional<std::string> held_;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable_any changed_;
     std::optional<std::string> unwritten_;
     unsigned requested_ = 0;
     unsigned attempted_ = 0;
-    bool failing_ = false;
+    std::optional<std::string> failure_;
     std::optional<std::string> unloggedFailure_;
+    bool unloggedRecovery_ = false;
     std::jthread writer_;
 };
 

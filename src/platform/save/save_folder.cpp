@@ -32,6 +32,15 @@ fs::path created(fs::path folder) {
     return folder;
 }
 
+/// The lock is the folder's business: a player is told about the folder.
+FileDescriptor lockIn(const fs::path& folder) {
+    try {
+        return {folder / "lock", O_RDWR | O_CREAT};
+    } catch (const std::system_error& failure) {
+        throw std::system_error(failure.code(), "cannot use the save folder " + folder.string());
+    }
+}
+
 /// The values are not judged here: the game mends a bad one alone, which costs less than going back to the backup.
 /// Nesting is, since the game cannot write back a document nested past its bound, even under a key it does not know.
 bool isSave(const std::string& text) {
@@ -65,7 +74,7 @@ FileDescriptor::~FileDescriptor() {
 
 SaveFolder::SaveFolder(fs::path folder)
     : folder_(created(std::move(folder))), file_(folder_ / "prefs.json"), backup_(folder_ / "prefs.json.bak"),
-      lock_(folder_ / "lock", O_RDWR | O_CREAT) {
+      lock_(lockIn(folder_)) {
     // A file system without locks fails in another way, and is no reason to refuse to play.
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw std::runtime_error("another copy of the game is already using " + folder_.string());

@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -96,6 +98,25 @@ Window::Window(Mode mode)
     SDL_GL_SetSwapInterval(1);
     if (mode == Mode::fullScreen)
         enterFullScreen();
+}
+
+void Window::showFailure(const std::string& message) {
+    // A display may turn away a connection that comes at once after the game's window has closed its own.
+    constexpr int tries = 3;
+    constexpr std::chrono::milliseconds pause(100);
+    for (int attempt = 1; attempt <= tries; ++attempt) {
+        try {
+            const Video video(Mode::windowed);
+            // SDL's off-screen driver has no dialog, and SDL would then look for a display of its own to show it on.
+            const std::string_view driver = SDL_GetCurrentVideoDriver();
+            if (driver == "x11" || driver == "wayland")
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Marmaloo", message.c_str(), nullptr);
+            return;
+        } catch (const std::runtime_error&) {
+            // No display, or not yet: the message has gone to the terminal in any case.
+            std::this_thread::sleep_for(pause);
+        }
+    }
 }
 
 void Window::setIcon(const Bitmap& icon) {

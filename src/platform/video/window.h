@@ -4,6 +4,7 @@
 #include "platform/video/letterbox.h"
 
 #include <optional>
+#include <string>
 
 struct SDL_Window;
 
@@ -16,6 +17,10 @@ public:
 
     /// Throws when there is no display or no OpenGL. An off-screen window is the canvas's size and needs no display.
     explicit Window(Mode mode);
+
+    /// A plain dialog with a message that ends the game, for a player who has no terminal to read it in. Returns at
+    /// once where there is no display to show it on.
+    static void showFailure(const std::string& message);
 
     void setIcon(const Bitmap& icon);
     void toggleFullScreen();

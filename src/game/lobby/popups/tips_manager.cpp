@@ -6,6 +6,7 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/foundation/ui/interface_hub.h"
+#include "game/foundation/ui/language.h"
 #include "game/level/counter/deduct_gold_control.h"
 #include "game/lobby/popups/level_up_panel.h"
 #include "game/lobby/popups/tips_control.h"
@@ -38,6 +39,11 @@ void TipsManager::describe(Schema& schema) {
     schema.handler("playVideo", this, &TipsManager::playVideo);
 }
 
+void TipsManager::wake() {
+    instance = this;
+    Prefs::savingChanged().add(this, &TipsManager::tellSaving);
+}
+
 void TipsManager::start() {
     p_levelup->object().hide();
     p_cloud->object().hide();
@@ -47,6 +53,12 @@ void TipsManager::start() {
 
 void TipsManager::onDestroy() {
     KVPlatform::FinishWatchVideo.remove(this, &TipsManager::callBackFinishVideo);
+    Prefs::savingChanged().remove(this, &TipsManager::tellSaving);
+}
+
+void TipsManager::tellSaving(bool saving) {
+    showTipes(saving ? localized("游戏进度又能保存了", "Progress is being saved again.")
+                     : localized("游戏进度没能保存，正在重试……", "Progress is not being saved. Retrying..."));
 }
 
 void TipsManager::showTipes(const std::string& str) {

@@ -53,7 +53,7 @@ public:
     Handle<Object> p_sign;
 
 private:
-    void wake() override { instance = this; }
+    void wake() override;
     void start() override;
     void onDestroy() override;
 
@@ -64,6 +64,8 @@ private:
     Routine showNext();
     static Routine showNext2();
     void callBackFinishVideo();
+    /// Said once when the progress stops reaching the disk, and once when it does again.
+    void tellSaving(bool saving);
 
     Template pb_tips;
     Template pb_t_deductGold;
