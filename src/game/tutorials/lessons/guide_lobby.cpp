@@ -107,54 +107,56 @@ const Registered<GuideLobby> registered{"GuideLobby"};
 LessonSection GuideLobby::firstStart() const {
     return {.screen = LessonScreen::town, .steps = {
         {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
-        {.await = tap, .text = 1, .target = trans_shop1, .bubble = Vec2{347, -85}},
+        {.await = tap, .endsOn = Cue::restaurantEntered, .text = 1, .target = trans_shop1, .bubble = Vec2{347, -85}},
         {.await = reading, .text = 2, .bubble = Vec2{0, 0}, .delay = cloudSeconds},
-        {.await = tap, .text = 3, .target = onScreen(&Screen::guide_step3)},
-        {.await = tap, .target = onScreen(&Screen::guide_step4)},
+        {.await = tap, .endsOn = Cue::levelChosen, .text = 3, .target = onScreen(&Screen::guide_step3)},
+        {.await = tap, .endsOn = Cue::levelStarted, .target = onScreen(&Screen::guide_step4)},
     }, .saves = false};
 }
 
 // The food truck's lesson, which shares the counter, has the steps since the section before.
 LessonSection GuideLobby::kitchenUpgrade() const {
     return {.first = 20, .screen = LessonScreen::restaurant, .onlyIn = Lesson::truck, .afterWon = 0, .steps = {
-        {.await = tap, .text = 4, .target = onScreen(&Screen::b_upgrade_chufang),
+        {.await = tap, .endsOn = Cue::upgradesOpened, .holds = {LessonRule::taskListStaysPut},
+         .marks = LessonMark::kitchenUpgrades, .text = 4, .target = onScreen(&Screen::b_upgrade_chufang),
          .mirrored = true},
-        {.await = tap, .text = 10,
+        {.await = tap, .endsOn = Cue::upgradeBought, .marks = LessonMark::kitchenUpgradeCard, .text = 10,
          .target = kitchenCardButton, .behind = kitchenCard, .bubble = Vec2{210, 0}, .lightsAfter = readFirstSeconds,
          .deafFor = LessonStep::throughout, .before = [this] { bringIntoView(kitchenCard); },
          .possible = [this] { return canUpgrade(kitchenCard); }},
-        {.await = tap, .target = onScreen(&Screen::guide_step22),
+        {.await = tap, .endsOn = Cue::upgradesClosed, .target = onScreen(&Screen::guide_step22),
          .saves = Saves::onArrival},
-        {.await = tap, .resumes = true, .text = 11,
+        {.await = tap, .endsOn = Cue::levelChosen, .resumes = true, .text = 11,
          .target = onScreen(&Screen::guide_step23), .bubble = Vec2{0, 0}, .finger = FingerShows::atOnce,
          .saves = Saves::onArrival},
-        {.await = tap, .target = onScreen(&Screen::guide_step4), .saves = Saves::onArrival},
-    }};
+        {.await = tap, .endsOn = Cue::levelStarted, .target = onScreen(&Screen::guide_step4), .saves = Saves::onArrival},
+    }, .holdsBefore = {LessonRule::taskListStaysPut}};
 }
 
 LessonSection GuideLobby::tasksAndDecorations() const {
     return {.screen = LessonScreen::restaurant, .afterWon = 1, .countsAsDoneIfLeft = true, .steps = {
-        {.await = tap, .text = 5, .target = onScreen(&Screen::b_renwu),
+        {.await = tap, .endsOn = Cue::tasksOpened, .holds = {LessonRule::taskListStaysPut},
+         .marks = LessonMark::tasksAndDecorations, .text = 5, .target = onScreen(&Screen::b_renwu),
          .bubble = Vec2{0, 116}, .lightsAfter = readFirstSeconds},
-        {.await = tap, .text = 6,
+        {.await = tap, .endsOn = Cue::taskClaimed, .holds = {LessonRule::awaitsTaskClaim}, .text = 6,
          .target = taskRowButton, .behind = taskRow, .bubble = Vec2{70, -145}, .saves = Saves::onLeaving},
-        {.await = tap, .target = onScreen(&Screen::guide_step27), .saves = Saves::onLeaving},
+        {.await = tap, .endsOn = Cue::tasksClosed, .target = onScreen(&Screen::guide_step27), .saves = Saves::onLeaving},
         // The panel opens on the decorations' page, so step 29, which would turn to it, is passed over.
-        {.await = tap, .text = 7, .target = onScreen(&Screen::b_upgrade_zhuangshi),
+        {.await = tap, .endsOn = Cue::upgradesOpened, .text = 7, .target = onScreen(&Screen::b_upgrade_zhuangshi),
          .bubble = Vec2{70, 0}, .mirrored = true, .saves = Saves::onLeaving, .after = [] { ++GuideManange::guideIndex; }},
-        {.number = 30, .await = tap, .text = 12, .target = decorationCardButton,
+        {.number = 30, .await = tap, .endsOn = Cue::upgradeBought, .text = 12, .target = decorationCardButton,
          .behind = decorationCard, .bubble = Vec2{230, 0}, .mirrored = true, .lightsAfter = readFirstSeconds,
          .before = [this] { GameBean::addPlayerGolds(decorationGift, true); bringIntoView(decorationCard); },
          .possible = [this] { return canUpgrade(decorationCard); }},
-    }};
+    }, .holdsBefore = {LessonRule::taskListStaysPut}};
 }
 
 // The food truck's lesson, which shares the counter, has the steps since the section before.
 LessonSection GuideLobby::waiters() {
     return {.first = 44, .screen = LessonScreen::restaurant, .afterWon = 19, .beginsIf = isWaiterForHire, .steps = {
-        {.await = tap, .text = 8, .target = onScreen(&Screen::b_waiter),
+        {.await = tap, .endsOn = Cue::waitersOpened, .text = 8, .target = onScreen(&Screen::b_waiter),
          .bubble = Vec2{0, 0}},
-        {.await = tap, .text = 9, .target = onScreen(&Screen::b_hireWaiter),
+        {.await = tap, .endsOn = Cue::hireTapped, .text = 9, .target = onScreen(&Screen::b_hireWaiter),
          .bubble = Vec2{-291, -145}, .deafFor = LessonStep::throughout},
     }};
 }
