@@ -22,6 +22,11 @@ public:
     virtual void nextStepAfterPause(Lesson lesson) { nextStep(lesson); }
     /// A section of `lesson` begins at the start of this level, the lesson's counter standing where it is.
     virtual bool beginsAtLevel(Lesson /*lesson*/, int /*level*/) const { return false; }
+    /// A section of `lesson` begins as this screen opens, the lesson's counter standing where it is.
+    virtual bool beginsOnScreen(Lesson /*lesson*/, LessonScreen /*screen*/) const { return false; }
+    /// This screen has opened: a section of `lesson` that begins on it and was left in its middle, where it may not
+    /// take up again, counts as done.
+    virtual void forgetLeftSections(Lesson /*lesson*/, LessonScreen /*screen*/) {}
     /// While this component plays `lesson` or waits to: whether the lesson holds the rule.
     virtual bool holds(Lesson /*lesson*/, LessonRule /*rule*/) const { return false; }
     /// Whether `lesson` has come as far as its step with this mark; nullopt if it has no such mark.

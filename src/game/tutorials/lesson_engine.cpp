@@ -2,6 +2,7 @@
 
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/lessons/guide_manange.h"
+#include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/language.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
 
@@ -118,6 +119,31 @@ bool LessonEngine::beginsAtLevel(Lesson lesson, int level) const {
     return script != scripts_.end() && std::ranges::any_of(script->second.sections, [&](const LessonSection& section) {
                return section.level == level && section.first == GuideManange::counterOf(lesson);
            });
+}
+
+bool LessonEngine::beginsOnScreen(Lesson lesson, LessonScreen screen) const {
+    const auto script = scripts_.find(lesson);
+    if (script == scripts_.end())
+        return false;
+    const int at = GuideManange::counterOf(lesson);
+    return std::ranges::any_of(script->second.sections, [&](const LessonSection& section) {
+        const LessonStep* step = findStep(section, at);
+        return section.screen == screen && step != nullptr && (at == section.first || step->resumes) &&
+               (!section.onlyIn || *section.onlyIn == lessons::ofSelectedRestaurant()) &&
+               (!section.afterWon || GameBean::getShopBean(0).level_stars.at(*section.afterWon) > 0) &&
+               (!section.beginsIf || section.beginsIf());
+    });
+}
+
+void LessonEngine::forgetLeftSections(Lesson lesson, LessonScreen screen) {
+    const auto script = scripts_.find(lesson);
+    if (script == scripts_.end())
+        return;
+    int& at = GuideManange::counterOf(lesson);
+    for (const LessonSection& section : script->second.sections) {
+        if (section.countsAsDoneIfLeft && section.screen == screen && at > section.first && at < section.end)
+            at = section.end;
+    }
 }
 
 int& LessonEngine::counter() const {

@@ -21,6 +21,8 @@ public:
     void nextStepAfterPause(Lesson lesson) override;
     void hear(Lesson lesson, Cue cue, Object* subject) override;
     bool beginsAtLevel(Lesson lesson, int level) const override;
+    bool beginsOnScreen(Lesson lesson, LessonScreen screen) const override;
+    void forgetLeftSections(Lesson lesson, LessonScreen screen) override;
     bool holds(Lesson lesson, LessonRule rule) const override;
     std::optional<bool> hasReached(Lesson lesson, LessonMark mark) const override;
     /// A tap on the overlay.

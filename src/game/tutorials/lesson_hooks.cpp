@@ -35,18 +35,6 @@ constexpr auto levelSections = std::to_array<LevelSection>({
     {Lesson::thai, 18, 19},
 });
 
-/// A section of the lobby lesson: the food truck's level that must be won first and the step it begins with.
-struct ScreenSection {
-    int wonLevel;
-    int firstStep;
-    /// It begins only on the food truck's own screen, whose cards it points at.
-    bool isAboutTruck;
-};
-
-constexpr int hireWaiterStep = 44;
-constexpr auto screenSections =
-    std::to_array<ScreenSection>({{0, 20, true}, {0, 23, true}, {1, 25, false}, {19, hireWaiterStep, false}});
-
 constexpr int firstCookingStep = 5;
 constexpr int firstCoinBagStep = 14;
 constexpr int burntFoodDropStep = 1;
@@ -77,16 +65,13 @@ void skipAbandoned(int first, int last) {
     }
 }
 
-bool isDue(const ScreenSection& section) {
-    if (step(Lesson::lobby) != section.firstStep || GameBean::getShopBean(0).level_stars.at(section.wonLevel) == 0) {
+/// A section of the lobby lesson begins on the screen that has just opened.
+bool isDueOn(LessonScreen screen) {
+    LessonComponent* component = LessonComponent::of(Lesson::lobby);
+    if (component == nullptr)
         return false;
-    }
-    if (section.isAboutTruck && ofSelectedRestaurant() != Lesson::truck) {
-        return false;
-    }
-    // On a screen whose next waiter is still locked the lesson would point at a button that does nothing.
-    const ShopBean& here = GameBean::getShopBean();
-    return section.firstStep != hireWaiterStep || (!here.isWaiterHaveNumMax() && here.isUnlockProgress());
+    component->forgetLeftSections(Lesson::lobby, screen);
+    return component->beginsOnScreen(Lesson::lobby, screen);
 }
 
 /// The level that has just begun carries a section of its restaurant's lesson.
@@ -152,14 +137,13 @@ void setTarget(Lesson lesson, LessonTarget target, engine::Object& object) {
 
 void lobbyOpened() {
     GuideManange::isDoGuide = false;
-    if (step(Lesson::lobby) == 0) {
+    if (isDueOn(LessonScreen::town)) {
         begin(Lesson::lobby);
     }
 }
 
 void restaurantScreenOpened() {
-    skipAbandoned(26, 30);
-    if (std::ranges::any_of(screenSections, [](const auto& section) { return isDue(section); })) {
+    if (isDueOn(LessonScreen::restaurant)) {
         begin(Lesson::lobby);
     }
 }

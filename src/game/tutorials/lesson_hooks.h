@@ -6,6 +6,14 @@
 
 namespace game {
 
+/// The screens, out of a level, on which a section of the lobby lesson may begin.
+enum class LessonScreen {
+    /// The town, as it opens.
+    town,
+    /// The screen of a restaurant, with its levels, upgrades, tasks and waiters.
+    restaurant,
+};
+
 /// How the game drives the lessons, which never watch it themselves.
 ///
 /// Every hook tests for itself that its lesson is loaded, is running and, for a restaurant's lesson,

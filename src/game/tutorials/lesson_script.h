@@ -57,6 +57,8 @@ struct LessonStep {
     std::optional<Cue> backOn{};
     /// The object of the cue that ends the step, kept under this name for the steps that follow.
     std::optional<LessonTarget> keeps{};
+    /// In the lobby lesson: a section that was left at this step takes up again here when its screen opens.
+    bool resumes = false;
     /// What the lesson changes in play while the step is up, beside what its section and script change.
     std::vector<LessonRule> holds{};
     /// The screens may ask whether the lesson has come as far as this step.
@@ -96,6 +98,16 @@ struct LessonSection {
     int first = byPlace;
     /// In a restaurant's lesson: the level, counted from 0, at whose start the section begins.
     std::optional<int> level{};
+    /// In the lobby lesson: the screen on whose opening the section begins,
+    std::optional<LessonScreen> screen{};
+    /// only on this restaurant's screen, if it points at what only that one has,
+    std::optional<Lesson> onlyIn{};
+    /// once the food truck's level with this index has been won,
+    std::optional<int> afterWon{};
+    /// and while this holds, if what it points at could do nothing.
+    std::function<bool()> beginsIf{};
+    /// A section left after its first step counts as done when its screen opens again.
+    bool countsAsDoneIfLeft = false;
     /// The counter's value once it is through: by default, one past its last step.
     int end = byPlace;
     std::vector<LessonStep> steps;

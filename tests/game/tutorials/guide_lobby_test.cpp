@@ -191,6 +191,17 @@ TEST_F(LobbyLesson, EndsTheTaskSectionWhenNothingCanBeClaimed) {
     EXPECT_TRUE(ShopInforControl::instance->sv_task->require<SizeFitter>().enabled());
 }
 
+TEST_F(LobbyLesson, TheTasksSectionWaitsForItsLevel) {
+    preset("guideIndex", 25);
+    bootHavingWon(1);
+    TaskShop::taskShopMissionBeanList.at(TaskShop::taskShopData.at(0).front().key).state = TaskState::claimable;
+    openScreen();
+    EXPECT_FALSE(lessons::running());
+    truck().setLevelOpenStar(2);
+    openScreen();
+    EXPECT_TRUE(lessons::running());
+}
+
 TEST_F(LobbyLesson, KeepsTheTrucksUpgradesForTheTrucksScreen) {
     bootHavingWon(20);
     for (const int first : {20, 23}) {

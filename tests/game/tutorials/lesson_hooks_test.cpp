@@ -85,18 +85,5 @@ TEST_F(LessonHooksTest, ALevelBeginsTheSectionItCarriesAndSkipsAnAbandonedOne) {
     EXPECT_TRUE(lessons::running());
 }
 
-TEST_F(LessonHooksTest, TheRestaurantScreensSectionWaitsForItsLevel) {
-    preset("guideIndex", 25);
-    start();
-    load(Lesson::lobby);
-
-    GameBean::getShopBean(0).setLevelOpenStar(1);
-    lessons::restaurantScreenOpened();
-    EXPECT_FALSE(lessons::running());
-    GameBean::getShopBean(0).setLevelOpenStar(2);
-    lessons::restaurantScreenOpened();
-    EXPECT_TRUE(lessons::running());
-}
-
 } // namespace
 } // namespace game

@@ -57,6 +57,28 @@ enum class Cue {
     missed,
     /// A customer has been served all they ordered and paid, leaving this coin bag on the counter.
     paid,
+    /// A restaurant's screen has opened over the town.
+    restaurantEntered,
+    /// A level's card was tapped on the restaurant screen, and its panel opened.
+    levelChosen,
+    /// The player started the chosen level from its panel.
+    levelStarted,
+    /// The restaurant screen's upgrade panel opened.
+    upgradesOpened,
+    /// An upgrade card was paid for.
+    upgradeBought,
+    /// The upgrade panel closed.
+    upgradesClosed,
+    /// The restaurant screen's task panel opened.
+    tasksOpened,
+    /// The reward of a task row was claimed.
+    taskClaimed,
+    /// The task panel closed.
+    tasksClosed,
+    /// The restaurant screen's waiter panel opened.
+    waitersOpened,
+    /// The hire button was tapped, whether or not the gems were enough.
+    hireTapped,
 };
 
 /// What a lesson changes in play while it runs, or while it waits to begin; each step, section or lesson says in its
@@ -68,10 +90,21 @@ enum class LessonRule {
     wantsGuest,
     /// The grill gun leaves the player's hand as soon as the eel under it is grilled.
     grillGunLetsGo,
+    /// The task list keeps its rows where they are, so that it cannot scroll away from under the lesson.
+    taskListStaysPut,
+    /// The lesson waits for the claim of the task row at the top of the list.
+    awaitsTaskClaim,
 };
 
 /// A point of a lesson that the screens around it care about: what they show once the lesson has come this far.
-enum class LessonMark {};
+enum class LessonMark {
+    /// The lobby lesson has come to the kitchen's upgrades, whose tab opens from then on.
+    kitchenUpgrades,
+    /// It has come to the kitchen's upgrade card, after which the kitchen's tab marks what waits.
+    kitchenUpgradeCard,
+    /// It has come to the tasks, whose tab opens from then on with the decorations'.
+    tasksAndDecorations,
+};
 
 /// How the rest of the game speaks to the lessons, which live above it: it tells them what happened, and asks them
 /// what a running lesson holds back.

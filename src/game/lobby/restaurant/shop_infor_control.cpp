@@ -13,7 +13,7 @@
 #include "game/lobby/map/newbie_pack.h"
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/market/market_control.h"
-#include "game/tutorials/lobby_lesson_steps.h"
+#include "game/tutorials/lesson_hooks.h"
 
 #include <utility>
 
@@ -53,7 +53,7 @@ void ShopInforControl::describe(Schema& schema) {
 }
 
 void ShopInforControl::start() {
-    lessons::next(Lesson::lobby, {lobby_lesson::enterRestaurant});
+    lessons::raise(Cue::restaurantEntered, object());
     shopBean = &GameBean::getShopBean(GameBean::select_chapter);
     showRestaurant();
     startRoutine(init());
@@ -117,8 +117,8 @@ void ShopInforControl::showRestaurant() {
 
 void ShopInforControl::gateTabs() {
     setUsable(*b_upgrade_chufang,
-              lobby_lesson::hasReached(lobby_lesson::openKitchen) && hasWonTruckLevel(kitchenTabLevel));
-    const bool areOthersOpen = lobby_lesson::hasReached(lobby_lesson::openTasks) && hasWonTruckLevel(otherTabsLevel);
+              lessons::hasReached(LessonMark::kitchenUpgrades) && hasWonTruckLevel(kitchenTabLevel));
+    const bool areOthersOpen = lessons::hasReached(LessonMark::tasksAndDecorations) && hasWonTruckLevel(otherTabsLevel);
     setUsable(*b_renwu, areOthersOpen);
     setUsable(*b_upgrade_zhuangshi, areOthersOpen);
 }
@@ -133,7 +133,7 @@ void ShopInforControl::showWaitingOffers() {
 }
 
 bool ShopInforControl::isUpgradePanelDue() {
-    return !lessons::running() && lobby_lesson::hasReached(lobby_lesson::openKitchen) &&
+    return !lessons::running() && lessons::hasReached(LessonMark::kitchenUpgrades) &&
            hasWonTruckLevel(automaticUpgradeLevel) && !MarketControl::instance->p_xinshoulibao->shown() &&
            !TipsManager::instance->p_pingjia->shown();
 }

@@ -2,6 +2,7 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/loading/cloud_control.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
@@ -12,7 +13,6 @@
 #include "game/lobby/restaurant/level_control.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/offers/market/market_control.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 #include <utility>
@@ -107,7 +107,7 @@ bool ShopInforControl::showShopLockState() {
 }
 
 void ShopInforControl::showLevelInforPanel(int level, int starNum) {
-    lessons::next(Lesson::lobby);
+    lessons::raise(Cue::levelChosen, *p_levelInforPanel);
     PropManager::selectPropList = {};
     openPanel(*p_levelInforPanel, &ShopInforControl::closeLevelInforPanel);
     t_levelName->setText(fillIn(localized("第x关", "Level x"), "x", level + 1));
@@ -123,7 +123,7 @@ void ShopInforControl::closeLevelInforPanel() {
 void ShopInforControl::startGame() {
     MarketControl::instance->p_ui->hide();
     MusicControl::playSound(SoundName::ui_click);
-    lessons::next(Lesson::lobby);
+    lessons::raise(Cue::levelStarted);
     LoadLevel::loadSelectedLevel();
 }
 

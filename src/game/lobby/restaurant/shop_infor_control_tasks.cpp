@@ -1,10 +1,10 @@
 // The restaurant screen's task tab and its panel.
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/shop_bean.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/offers/goals/mission_control.h"
-#include "game/tutorials/lobby_lesson_steps.h"
 
 namespace game {
 
@@ -26,14 +26,13 @@ void ShopInforControl::buildMissionRows() {
         tempMissionControlList.emplace_back(&row);
     }
     // The list must not scroll away from under the lesson that is about to point at its first row.
-    const int step = lessons::step(Lesson::lobby);
-    if (step == lobby_lesson::openKitchen || step == lobby_lesson::openTasks)
+    if (lessons::holds(LessonRule::taskListStaysPut))
         sv_task->require<SizeFitter>().setEnabled(false);
 }
 
 void ShopInforControl::estimateMissionState() {
     missionTab.show(TaskShop::getMissionProgress(shopBean->id), TaskShop::getMissionCanGetNum(shopBean->id),
-                    lobby_lesson::hasReached(lobby_lesson::openTasks));
+                    lessons::hasReached(LessonMark::tasksAndDecorations));
 }
 
 void ShopInforControl::showTask() {
@@ -43,12 +42,12 @@ void ShopInforControl::showTask() {
     for (const auto& row : tempMissionControlList)
         row->updateUI();
     openPanel(*p_task, &ShopInforControl::closeTask);
-    lessons::next(Lesson::lobby, {lobby_lesson::openTasks});
+    lessons::raise(Cue::tasksOpened, *p_task);
 }
 
 void ShopInforControl::closeTask() {
     closePanel(*p_task);
-    lessons::next(Lesson::lobby, {lobby_lesson::closeTasks});
+    lessons::raise(Cue::tasksClosed, *p_task);
 }
 
 } // namespace game

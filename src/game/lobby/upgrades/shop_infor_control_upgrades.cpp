@@ -2,11 +2,11 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/lobby/upgrades/shop_upgrade_control.h"
 #include "game/lobby/upgrades/upgrade_tasks.h"
-#include "game/tutorials/lobby_lesson_steps.h"
 
 #include <algorithm>
 
@@ -95,7 +95,7 @@ void ShopInforControl::showUpgrade(bool isShowChufang) {
     arrange(trans_foodList, *sw_FoodContent);
     arrange(trans_decoratList, *sw_DecorateContent);
     updateRecommed();
-    lessons::next(Lesson::lobby, {lobby_lesson::openKitchen, lobby_lesson::openDecorations});
+    lessons::raise(Cue::upgradesOpened, *p_upgrade);
 }
 
 void ShopInforControl::clickKitchenTab(bool check) {
@@ -108,7 +108,6 @@ void ShopInforControl::clickKitchenTab(bool check) {
 void ShopInforControl::clickShopTab(bool check) {
     if (!check)
         return;
-    lessons::next(Lesson::lobby, {lobby_lesson::switchToDecorations});
     MusicControl::playSound(SoundName::ui_click);
     showUpgradeTab(false);
 }
@@ -120,7 +119,7 @@ void ShopInforControl::showUpgradeTab(bool isShowKitchen) {
 
 void ShopInforControl::closeUpgrade() {
     closePanel(*p_upgrade);
-    lessons::next(Lesson::lobby, {lobby_lesson::closeKitchen});
+    lessons::raise(Cue::upgradesClosed, *p_upgrade);
 }
 
 void ShopInforControl::upgradesChanged() {
@@ -133,7 +132,7 @@ void ShopInforControl::updateUpgradeMaskState() {
     for (const Card& card : trans_decoratList)
         card->logicTime();
     kitchenTab.show(levelShare(trans_foodList), countWaiting(trans_foodList),
-                    lobby_lesson::hasReached(lobby_lesson::upgradeKitchenItem));
+                    lessons::hasReached(LessonMark::kitchenUpgradeCard));
     decorationTab.show(levelShare(trans_decoratList), countWaiting(trans_decoratList), true);
 }
 

@@ -9,7 +9,7 @@
 #include "game/lobby/upgrades/upgrade_rules.h"
 #include "game/offers/market/market_control.h"
 #include "game/offers/sprint/activity_chongci_manager.h"
-#include "game/tutorials/lobby_lesson_steps.h"
+#include "game/tutorials/lesson_hooks.h"
 
 #include <cmath>
 
@@ -120,7 +120,7 @@ void ShopUpgradeControl::upgrade() {
     }
     refresh();
     ShopInforControl::instance->upgradesChanged();
-    lessons::next(Lesson::lobby, {lobby_lesson::upgradeKitchenItem, lobby_lesson::upgradeDecoration});
+    lessons::raise(Cue::upgradeBought, object());
     GameBean::saveGameData();
 }
 

@@ -1,6 +1,7 @@
 // The restaurant screen's waiter panel and its two ways to the daily payout.
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/language.h"
 #include "game/lobby/map/lobby_control.h"
@@ -8,7 +9,6 @@
 #include "game/lobby/waiters/payout.h"
 #include "game/lobby/waiters/waiter_figure.h"
 #include "game/offers/market/market_control.h"
-#include "game/tutorials/lobby_lesson_steps.h"
 
 #include <utility>
 
@@ -61,7 +61,7 @@ void ShopInforControl::describeWaiters(Schema& schema) {
 void ShopInforControl::showWaiter() {
     openPanel(*p_waiter, &ShopInforControl::closeWaiter);
     updateWaiterPanel();
-    lessons::next(Lesson::lobby, {lobby_lesson::openWaiters});
+    lessons::raise(Cue::waitersOpened, *p_waiter);
 }
 
 void ShopInforControl::closeWaiter() {
@@ -115,7 +115,7 @@ void ShopInforControl::hireWaiter() {
         GameBean::saveGameData();
     }
     MusicControl::playSound(SoundName::ui_click);
-    lessons::next(Lesson::lobby, {lobby_lesson::hireWaiter});
+    lessons::raise(Cue::hireTapped, *b_hireWaiter);
 }
 
 Routine ShopInforControl::updateEarningsTime() {

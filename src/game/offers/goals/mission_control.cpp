@@ -2,7 +2,7 @@
 
 #include "game/foundation/tasks/task_shop.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
-#include "game/tutorials/lobby_lesson_steps.h"
+#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -12,7 +12,7 @@ const Registered<MissionControl> registered{"MissionControl"};
 constexpr std::string_view taskGoldAchievement = "task_44";
 
 bool isLessonWaitingForClaim() {
-    return lessons::step(Lesson::lobby) == lobby_lesson::claimTask;
+    return lessons::holds(LessonRule::awaitsTaskClaim);
 }
 
 } // namespace
@@ -31,10 +31,9 @@ void MissionControl::start() {
 }
 
 void MissionControl::claimed() {
-    if (isLessonWaitingForClaim()) {
+    if (isLessonWaitingForClaim())
         ShopInforControl::instance->sv_task->require<SizeFitter>().setEnabled(true);
-        lessons::next(Lesson::lobby);
-    }
+    lessons::raise(Cue::taskClaimed, object());
     TaskShop::updateAchievementTask(taskGoldAchievement, data->awards_gold);
     TaskShop::saveTaskShopBean();
 }

@@ -52,6 +52,12 @@ constexpr float readFirstSeconds = 0.3F;
 /// Enough for the decoration that the lesson has the player buy.
 constexpr int decorationGift = 1300;
 
+/// The screen's next waiter can be hired: the lesson would otherwise point at a button that does nothing.
+bool isWaiterForHire() {
+    const ShopBean& here = GameBean::getShopBean();
+    return !here.isWaiterHaveNumMax() && here.isUnlockProgress();
+}
+
 StepTarget onScreen(Handle<Object> Screen::*anchor) {
     return [anchor] { return Screen::instance ? (*Screen::instance.*anchor).get() : nullptr; };
 }
@@ -99,50 +105,59 @@ const Registered<GuideLobby> registered{"GuideLobby"};
 
 // clang-format off
 LessonSection GuideLobby::firstStart() const {
-    return {.end = 5, .steps = {
-        {.number = 0, .await = reading, .text = 0, .bubble = Vec2{0, 0}},
-        {.number = 1, .await = tap, .text = 1, .target = trans_shop1, .bubble = Vec2{347, -85}},
-        {.number = 2, .await = reading, .text = 2, .bubble = Vec2{0, 0}, .delay = cloudSeconds},
-        {.number = 3, .await = tap, .text = 3, .target = onScreen(&Screen::guide_step3)},
-        {.number = 4, .await = tap, .target = onScreen(&Screen::guide_step4)},
+    return {.screen = LessonScreen::town, .steps = {
+        {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::restaurantEntered, .text = 1, .target = trans_shop1, .bubble = Vec2{347, -85}},
+        {.await = reading, .text = 2, .bubble = Vec2{0, 0}, .delay = cloudSeconds},
+        {.await = tap, .endsOn = Cue::levelChosen, .text = 3, .target = onScreen(&Screen::guide_step3)},
+        {.await = tap, .endsOn = Cue::levelStarted, .target = onScreen(&Screen::guide_step4)},
     }, .saves = false};
 }
 
+// The food truck's lesson, which shares the counter, has the steps since the section before.
 LessonSection GuideLobby::kitchenUpgrade() const {
-    return {.end = 25, .steps = {
-        {.number = 20, .await = tap, .text = 4, .target = onScreen(&Screen::b_upgrade_chufang), .mirrored = true},
-        {.number = 21, .await = tap, .text = 10, .target = kitchenCardButton, .behind = kitchenCard,
-         .bubble = Vec2{210, 0}, .lightsAfter = readFirstSeconds, .deafFor = LessonStep::throughout,
-         .before = [this] { bringIntoView(kitchenCard); }, .possible = [this] { return canUpgrade(kitchenCard); }},
-        {.number = 22, .await = tap, .target = onScreen(&Screen::guide_step22), .saves = Saves::onArrival},
-        {.number = 23, .await = tap, .text = 11, .target = onScreen(&Screen::guide_step23), .bubble = Vec2{0, 0},
-         .finger = FingerShows::atOnce, .saves = Saves::onArrival},
-        {.number = 24, .await = tap, .target = onScreen(&Screen::guide_step4), .saves = Saves::onArrival},
-    }};
+    return {.first = 20, .screen = LessonScreen::restaurant, .onlyIn = Lesson::truck, .afterWon = 0, .steps = {
+        {.await = tap, .endsOn = Cue::upgradesOpened, .holds = {LessonRule::taskListStaysPut},
+         .marks = LessonMark::kitchenUpgrades, .text = 4, .target = onScreen(&Screen::b_upgrade_chufang),
+         .mirrored = true},
+        {.await = tap, .endsOn = Cue::upgradeBought, .marks = LessonMark::kitchenUpgradeCard, .text = 10,
+         .target = kitchenCardButton, .behind = kitchenCard, .bubble = Vec2{210, 0}, .lightsAfter = readFirstSeconds,
+         .deafFor = LessonStep::throughout, .before = [this] { bringIntoView(kitchenCard); },
+         .possible = [this] { return canUpgrade(kitchenCard); }},
+        {.await = tap, .endsOn = Cue::upgradesClosed, .target = onScreen(&Screen::guide_step22),
+         .saves = Saves::onArrival},
+        {.await = tap, .endsOn = Cue::levelChosen, .resumes = true, .text = 11,
+         .target = onScreen(&Screen::guide_step23), .bubble = Vec2{0, 0}, .finger = FingerShows::atOnce,
+         .saves = Saves::onArrival},
+        {.await = tap, .endsOn = Cue::levelStarted, .target = onScreen(&Screen::guide_step4), .saves = Saves::onArrival},
+    }, .holdsBefore = {LessonRule::taskListStaysPut}};
 }
 
 LessonSection GuideLobby::tasksAndDecorations() const {
-    return {.end = 31, .steps = {
-        {.number = 25, .await = tap, .text = 5, .target = onScreen(&Screen::b_renwu), .bubble = Vec2{0, 116},
-         .lightsAfter = readFirstSeconds},
-        {.number = 26, .await = tap, .text = 6, .target = taskRowButton, .behind = taskRow, .bubble = Vec2{70, -145},
-         .saves = Saves::onLeaving},
-        {.number = 27, .await = tap, .target = onScreen(&Screen::guide_step27), .saves = Saves::onLeaving},
+    return {.screen = LessonScreen::restaurant, .afterWon = 1, .countsAsDoneIfLeft = true, .steps = {
+        {.await = tap, .endsOn = Cue::tasksOpened, .holds = {LessonRule::taskListStaysPut},
+         .marks = LessonMark::tasksAndDecorations, .text = 5, .target = onScreen(&Screen::b_renwu),
+         .bubble = Vec2{0, 116}, .lightsAfter = readFirstSeconds},
+        {.await = tap, .endsOn = Cue::taskClaimed, .holds = {LessonRule::awaitsTaskClaim}, .text = 6,
+         .target = taskRowButton, .behind = taskRow, .bubble = Vec2{70, -145}, .saves = Saves::onLeaving},
+        {.await = tap, .endsOn = Cue::tasksClosed, .target = onScreen(&Screen::guide_step27), .saves = Saves::onLeaving},
         // The panel opens on the decorations' page, so step 29, which would turn to it, is passed over.
-        {.number = 28, .await = tap, .text = 7, .target = onScreen(&Screen::b_upgrade_zhuangshi), .bubble = Vec2{70, 0},
-         .mirrored = true, .saves = Saves::onLeaving, .after = [] { ++GuideManange::guideIndex; }},
-        {.number = 30, .await = tap, .text = 12, .target = decorationCardButton, .behind = decorationCard,
-         .bubble = Vec2{230, 0}, .mirrored = true, .lightsAfter = readFirstSeconds,
+        {.await = tap, .endsOn = Cue::upgradesOpened, .text = 7, .target = onScreen(&Screen::b_upgrade_zhuangshi),
+         .bubble = Vec2{70, 0}, .mirrored = true, .saves = Saves::onLeaving, .after = [] { ++GuideManange::guideIndex; }},
+        {.number = 30, .await = tap, .endsOn = Cue::upgradeBought, .text = 12, .target = decorationCardButton,
+         .behind = decorationCard, .bubble = Vec2{230, 0}, .mirrored = true, .lightsAfter = readFirstSeconds,
          .before = [this] { GameBean::addPlayerGolds(decorationGift, true); bringIntoView(decorationCard); },
          .possible = [this] { return canUpgrade(decorationCard); }},
-    }};
+    }, .holdsBefore = {LessonRule::taskListStaysPut}};
 }
 
+// The food truck's lesson, which shares the counter, has the steps since the section before.
 LessonSection GuideLobby::waiters() {
-    return {.end = 46, .steps = {
-        {.number = 44, .await = tap, .text = 8, .target = onScreen(&Screen::b_waiter), .bubble = Vec2{0, 0}},
-        {.number = 45, .await = tap, .text = 9, .target = onScreen(&Screen::b_hireWaiter), .bubble = Vec2{-291, -145},
-         .deafFor = LessonStep::throughout},
+    return {.first = 44, .screen = LessonScreen::restaurant, .afterWon = 19, .beginsIf = isWaiterForHire, .steps = {
+        {.await = tap, .endsOn = Cue::waitersOpened, .text = 8, .target = onScreen(&Screen::b_waiter),
+         .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::hireTapped, .text = 9, .target = onScreen(&Screen::b_hireWaiter),
+         .bubble = Vec2{-291, -145}, .deafFor = LessonStep::throughout},
     }};
 }
 // clang-format on
