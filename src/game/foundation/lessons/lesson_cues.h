@@ -68,6 +68,8 @@ enum class LessonRule {
     wantsGuest,
     /// The grill gun leaves the player's hand as soon as the eel under it is grilled.
     grillGunLetsGo,
+    /// The shop item that the lesson points at is lifted above its mask, and stays there while it is carried.
+    shopItemLifted,
 };
 
 /// A point of a lesson that the screens around it care about: what they show once the lesson has come this far.

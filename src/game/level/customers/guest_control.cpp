@@ -75,7 +75,6 @@ bool breaksChallenge(GuestControl::Leaving reason) {
 
 void tellLessonsOfPayment(Object& bag) {
     lessons::next(Lesson::truck, {13, 19, 38}, LessonTarget::coinBag, bag);
-    lessons::next(Lesson::iceCream, {9, 14, 20, 23});
     lessons::raise(Cue::paid, bag);
     lessons::coinBagsWaiting(static_cast<int>(GameHUD::instance->coinBags().size()));
 }
