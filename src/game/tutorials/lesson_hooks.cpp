@@ -24,11 +24,6 @@ constexpr auto levelSections = std::to_array<LevelSection>({
     {Lesson::truck, 13, 42},
     {Lesson::truck, 16, 43},
     {Lesson::truck, 23, 46},
-    {Lesson::thai, 0, 0},
-    {Lesson::thai, 6, 2},
-    {Lesson::thai, 10, 10},
-    {Lesson::thai, 12, 14},
-    {Lesson::thai, 18, 19},
 });
 
 /// A section of the lobby lesson: the food truck's level that must be won first and the step it begins with.

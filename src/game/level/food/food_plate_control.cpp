@@ -121,7 +121,6 @@ void FoodPlateControl::onPickUp() {
 bool FoodPlateControl::pressInLesson() {
     lessons::next(Lesson::truck, {12, 37});
     lessons::raise(Cue::pickedUp, object());
-    lessons::next(Lesson::thai, {12});
     return lessons::running();
 }
 
@@ -148,7 +147,6 @@ void FoodPlateControl::onPutBack() {
     GameManager::instance->tempDragFoodPlate = nullptr;
     lessons::back(Lesson::truck, {13, 38});
     lessons::raise(Cue::missed, object());
-    lessons::back(Lesson::thai);
 }
 
 } // namespace game
