@@ -136,8 +136,7 @@ void GuestControl::setDirAndPoint(Heading heading, float exitX) {
 void GuestControl::start() {
     waitTimeMax *= 1 + GameManager::instance->upperWaitTime;
     waitTime = waitTimeMax;
-    for (const Lesson lesson : {Lesson::truck, Lesson::iceCream, Lesson::duck, Lesson::japanese, Lesson::thai})
-        lessons::setTarget(lesson, LessonTarget::orderBubble, viewNeedFood->object());
+    lessons::setTarget(lessons::ofSelectedRestaurant(), LessonTarget::orderBubble, viewNeedFood->object());
     GameHUD::puaseGame.add(this, &GuestControl::PuaseGame);
     GameHUD::resumeGame.add(this, &GuestControl::ResumeGame);
 }
