@@ -51,7 +51,7 @@ enum class Cue {
     handedOver,
     /// A press lifted a topping, an ingredient or a dish.
     pickedUp,
-    /// A topping or an ingredient reached the plate, pan or board it was carried to, or a dish its plate.
+    /// A topping or an ingredient reached the plate, pan, pot, machine or board it was carried to, or a dish its plate.
     dropped,
     /// A drag ended where nothing takes it, and the thing went home.
     missed,
