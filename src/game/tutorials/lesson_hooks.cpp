@@ -24,15 +24,6 @@ constexpr auto levelSections = std::to_array<LevelSection>({
     {Lesson::truck, 13, 42},
     {Lesson::truck, 16, 43},
     {Lesson::truck, 23, 46},
-    {Lesson::iceCream, 0, 0},
-    {Lesson::iceCream, 3, 10},
-    {Lesson::iceCream, 8, 15},
-    {Lesson::iceCream, 14, 21},
-    {Lesson::thai, 0, 0},
-    {Lesson::thai, 6, 2},
-    {Lesson::thai, 10, 10},
-    {Lesson::thai, 12, 14},
-    {Lesson::thai, 18, 19},
 });
 
 constexpr int firstCookingStep = 5;

@@ -3,6 +3,8 @@
 #include "game/level/customers/guest_manager.h"
 #include "support/lesson_test.h"
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -81,6 +83,20 @@ TEST_F(KitchenLesson, TheGrillGunLeavesTheHandOnceTheEelIsGrilledSoThatItCannotB
     EXPECT_FALSE(Shop5SushiMakeManager::instance->isBurnt());
     release();
     EXPECT_THAT(follow(Lesson::japanese), ElementsAre(34, 35));
+}
+
+TEST_F(KitchenLesson, AMaskCarriedInTheLessonStaysLitAboveTheDim) {
+    playUpTo(Lesson::iceCream, 15, 21, 22);
+    const Object& stock = find("masks/stock");
+    waitUntil([&] { return canReach(stock); }); // the stock is lit once the text has been read a while
+    press(pointOn(stock));
+    move(stock.worldPosition() + Vec2{0, 150});
+    wait(0.2);
+    ASSERT_EQ(lessons::step(Lesson::iceCream), 23);
+    const Object& piece = find("piece"); // the one in the hand, wherever it is carried
+    EXPECT_TRUE(std::ranges::any_of(litObjects(), [&](const Object* lit) { return piece.isWithin(*lit); }));
+    release();
+    EXPECT_THAT(follow(Lesson::iceCream), ElementsAre(22, 23));
 }
 
 } // namespace

@@ -51,7 +51,7 @@ enum class Cue {
     handedOver,
     /// A press lifted a topping, an ingredient or a dish.
     pickedUp,
-    /// A topping or an ingredient reached the plate, pan or board it was carried to, or a dish its plate.
+    /// A topping or an ingredient reached the plate, pan, pot, machine or board it was carried to, or a dish its plate.
     dropped,
     /// A drag ended where nothing takes it, and the thing went home.
     missed,
@@ -94,6 +94,8 @@ enum class LessonRule {
     taskListStaysPut,
     /// The lesson waits for the claim of the task row at the top of the list.
     awaitsTaskClaim,
+    /// The shop item that the lesson points at is lifted above its mask, and stays there while it is carried.
+    shopItemLifted,
 };
 
 /// A point of a lesson that the screens around it care about: what they show once the lesson has come this far.

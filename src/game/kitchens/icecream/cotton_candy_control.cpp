@@ -1,6 +1,6 @@
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/icecream/cotton_candy_manager.h"
 #include "game/level/sources/drag_source.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -15,7 +15,7 @@ public:
 
 private:
     bool pressInLesson() override {
-        lessons::next(Lesson::iceCream, {16});
+        lessons::raise(Cue::pickedUp, object());
         return lessons::running();
     }
 
@@ -26,12 +26,12 @@ private:
             return;
         }
         machine->working(foodType);
-        lessons::next(Lesson::iceCream, {17});
+        lessons::raise(Cue::dropped, object());
     }
 
     void onPutBack() override {
         DragSource::onPutBack();
-        lessons::back(Lesson::iceCream, {17}); // a drop on the machine has moved the lesson past this step
+        lessons::raise(Cue::missed, object());
     }
 
     FoodType foodType = FoodType::shop3_candy_yellow;

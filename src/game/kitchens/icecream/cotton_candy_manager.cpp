@@ -1,7 +1,7 @@
 #include "game/kitchens/icecream/cotton_candy_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -49,7 +49,7 @@ Routine CottonCandyManager::finish() {
     co_await nextFrame();
     announceBatch();
     if (Object* made = slots_.spawn(obj_cottoncandy.at(finished)))
-        lessons::next(Lesson::iceCream, {18}, LessonTarget::cottonCandy, *made);
+        lessons::raise(Cue::cooked, *made);
 }
 
 } // namespace game

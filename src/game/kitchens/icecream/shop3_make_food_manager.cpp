@@ -40,7 +40,7 @@ void Shop3MakeFoodManager::init() {
 
 void Shop3MakeFoodManager::creatIceBox() {
     if (Object* box = boxes_.spawn())
-        lessons::next(Lesson::iceCream, {1}, LessonTarget::iceCreamBox, *box);
+        lessons::raise(Cue::placed, *box);
 }
 
 void Shop3MakeFoodManager::creatIceCreamForGuide() {

@@ -1,8 +1,8 @@
 #include "game/kitchens/icecream/waffle_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -33,7 +33,7 @@ void WaffleManager::setUp() {
 void WaffleManager::onStarted() {
     osso_machine->play(clipFor("cloes"), true);
     TaskShop::updateChapterTask("2_7");
-    lessons::next(Lesson::iceCream, {2});
+    lessons::raise(Cue::started, object());
 }
 
 Routine WaffleManager::finish() {
@@ -42,7 +42,7 @@ Routine WaffleManager::finish() {
     co_await seconds(openingSeconds);
     announceBatch();
     while (Object* waffle = slots_.spawn()) {
-        lessons::next(Lesson::iceCream, {3}, LessonTarget::waffle, *waffle);
+        lessons::raise(Cue::cooked, *waffle);
         co_await endOfFrame();
     }
 }

@@ -38,7 +38,7 @@ private:
         osso_skeleton->play("start", false);
         osso_skeleton->queue("warking", true);
         TaskShop::updateChapterTask("5_7");
-        lessons::next(Lesson::thai);
+        lessons::raise(Cue::started, object());
     }
 
     Routine finish() override {
@@ -53,8 +53,8 @@ private:
     }
 
     void spawnBoluoRou() {
-        if (trays_.spawn())
-            lessons::next(Lesson::thai, {11});
+        if (Object* serving = trays_.spawn())
+            lessons::raise(Cue::cooked, *serving);
     }
 
     void spawnBoluoWan() {
@@ -63,14 +63,14 @@ private:
         if (shell == baoluoWan_list.end())
             return;
         (*shell)->show();
-        lessons::next(Lesson::thai, {4});
+        lessons::raise(Cue::cooked, **shell);
     }
 
     void spawnBoluoFan(int shell) {
         if (!Shop6MakeFoodManager::instance->spawnBoluoWan())
             return;
         baoluoWan_list.at(static_cast<std::size_t>(shell))->hide();
-        lessons::next(Lesson::thai, {5});
+        lessons::raise(Cue::placed);
     }
 
     void showServingToLesson(Object& serving) {

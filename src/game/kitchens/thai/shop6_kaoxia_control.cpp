@@ -1,8 +1,8 @@
 #include "game/kitchens/thai/shop6_kaoxia_control.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/thai/shop6_make_food_manager.h"
 #include "game/level/food/effects.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void Shop6KaoxiaControl::showState() {
 }
 
 void Shop6KaoxiaControl::onStarted() {
-    lessons::next(Lesson::thai, {15});
+    lessons::raise(Cue::started, object());
 }
 
 bool Shop6KaoxiaControl::keepsRingInHand() const {

@@ -29,7 +29,7 @@ void Shop6TangManager::OnClick_creatTang() {
             continue;
         MusicControl::playSound(sfx_tang_appear);
         pot.setStep(SoupInput::base);
-        lessons::next(Lesson::thai);
+        lessons::raise(Cue::started, pot.object());
         return;
     }
 }

@@ -1,7 +1,7 @@
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/common/batch_machine.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/sources/stack.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ private:
 
     void onStarted() override {
         osso_Animation->object().show();
-        lessons::next(Lesson::thai);
+        lessons::raise(Cue::started, object());
     }
 
     Routine finish() override {
@@ -35,7 +35,7 @@ private:
         announceBatch();
         co_await seconds(scoopingSeconds);
         sItem->setNumFull();
-        lessons::next(Lesson::thai);
+        lessons::raise(Cue::cooked, object());
     }
 
     Handle<Stack> sItem;

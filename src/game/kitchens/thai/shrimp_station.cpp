@@ -1,6 +1,6 @@
 #include "game/kitchens/thai/shrimp_station.h"
 
-#include "game/tutorials/lesson_hooks.h"
+#include "game/foundation/lessons/lesson_cues.h"
 
 namespace game {
 
@@ -12,22 +12,22 @@ void ShrimpStation::describe(Schema& schema) {
 
 void ShrimpStation::onCooked() {
     CookStation::onCooked();
-    lessons::next(Lesson::thai);
+    lessons::raise(Cue::cooked, object());
 }
 
 bool ShrimpStation::pressInLesson() {
     if (getFoodState() != CookState::cooked)
         return false;
-    lessons::next(Lesson::thai);
+    lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }
 
 void ShrimpStation::onHandedOver() {
-    lessons::next(Lesson::thai);
+    lessons::raise(Cue::handedOver, object());
 }
 
 void ShrimpStation::onMissed() {
-    lessons::back(Lesson::thai);
+    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

@@ -75,7 +75,6 @@ bool breaksChallenge(GuestControl::Leaving reason) {
 
 void tellLessonsOfPayment(Object& bag) {
     lessons::next(Lesson::truck, {13, 19, 38}, LessonTarget::coinBag, bag);
-    lessons::next(Lesson::iceCream, {9, 14, 20, 23});
     lessons::raise(Cue::paid, bag);
     lessons::coinBagsWaiting(static_cast<int>(GameHUD::instance->coinBags().size()));
 }
@@ -137,8 +136,7 @@ void GuestControl::setDirAndPoint(Heading heading, float exitX) {
 void GuestControl::start() {
     waitTimeMax *= 1 + GameManager::instance->upperWaitTime;
     waitTime = waitTimeMax;
-    for (const Lesson lesson : {Lesson::truck, Lesson::iceCream, Lesson::duck, Lesson::japanese, Lesson::thai})
-        lessons::setTarget(lesson, LessonTarget::orderBubble, viewNeedFood->object());
+    lessons::setTarget(lessons::ofSelectedRestaurant(), LessonTarget::orderBubble, viewNeedFood->object());
     GameHUD::puaseGame.add(this, &GuestControl::PuaseGame);
     GameHUD::resumeGame.add(this, &GuestControl::ResumeGame);
 }

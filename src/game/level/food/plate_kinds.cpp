@@ -1,10 +1,10 @@
 #include "game/level/food/plate_kinds.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/kitchens/japanese/shop5_make_food_manager.h"
 #include "game/kitchens/thai/shop6_tang_manager.h"
 #include "game/level/context/game_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -123,7 +123,7 @@ void FoodPlate6Control::onDrop() {
     if (!bowl) {
         PlateKind::onDrop();
     } else if (bowl->setState(blRouOrder)) {
-        lessons::next(Lesson::thai);
+        lessons::raise(Cue::dropped, object());
         destroyFood();
     }
 }

@@ -1,7 +1,7 @@
 #include "game/level/food/shop_item_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/context/game_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -23,7 +23,10 @@ void ShopItemManager::onPickUp() {
 }
 
 bool ShopItemManager::pressInLesson() {
-    return lessons::next(Lesson::iceCream, {22});
+    // A piece of a stock that the lesson has lifted above its mask is carried there; any other on the top canvas.
+    const bool isLifted = lessons::holds(LessonRule::shopItemLifted);
+    lessons::raise(Cue::pickedUp, object());
+    return isLifted;
 }
 
 bool ShopItemManager::throwAway() {
@@ -33,7 +36,7 @@ bool ShopItemManager::throwAway() {
 void ShopItemManager::onPutBack() {
     picture().hide();
     GameManager::instance->tempDragFoodPlate = nullptr;
-    lessons::back(Lesson::iceCream, {23});
+    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

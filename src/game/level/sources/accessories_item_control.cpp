@@ -20,7 +20,6 @@ void AccessoriesItemControl::describe(Schema& schema) {
 bool AccessoriesItemControl::pressInLesson() {
     lessons::next(Lesson::truck, {40});
     lessons::raise(Cue::pickedUp, object());
-    lessons::next(Lesson::iceCream, {6, 11});
     return lessons::running();
 }
 
@@ -44,7 +43,6 @@ void AccessoriesItemControl::dropOnPlate() {
         return;
     lessons::next(Lesson::truck, {41});
     lessons::raise(Cue::dropped, object());
-    lessons::next(Lesson::iceCream, {7, 12});
     if (plate->setState(step()))
         playDropSound();
 }
@@ -63,7 +61,6 @@ void AccessoriesItemControl::onPutBack() {
     // A drop that worked has moved its lesson past these steps.
     lessons::back(Lesson::truck, {41});
     lessons::raise(Cue::missed, object());
-    lessons::back(Lesson::iceCream, {7, 12});
 }
 
 } // namespace game

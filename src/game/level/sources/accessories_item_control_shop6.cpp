@@ -1,10 +1,10 @@
 #include "game/level/sources/accessories_item_control_shop6.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/thai/shop6_kaoxia_control.h"
 #include "game/kitchens/thai/shop6_make_food_manager.h"
 #include "game/kitchens/thai/shop6_tang_guo_control.h"
 #include "game/level/context/game_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void AccessoriesItemControl_Shop6::onPickUp() {
 }
 
 bool AccessoriesItemControl_Shop6::pressInLesson() {
-    lessons::next(Lesson::thai);
+    lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }
 
@@ -28,7 +28,7 @@ void AccessoriesItemControl_Shop6::onDrop() {
         if (pot->getStepXiaState())
             return;
         pot->setStep(SoupInput::shrimp);
-        lessons::next(Lesson::thai);
+        lessons::raise(Cue::dropped, object());
         playDropSound();
     } else if (Shop6KaoxiaControl* grill = kitchen.temp_kaoxiaQi; grill && !grill->isWorking()) {
         grill->startWorking();
@@ -39,7 +39,7 @@ void AccessoriesItemControl_Shop6::onDrop() {
 void AccessoriesItemControl_Shop6::onPutBack() {
     DragSource::onPutBack();
     GameManager::instance->tempChunk = nullptr;
-    lessons::back(Lesson::thai, {15, 22});
+    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

@@ -22,7 +22,6 @@ void IngredientsControl::describe(Schema& schema) {
 bool IngredientsControl::pressInLesson() {
     lessons::next(Lesson::truck, {40});
     lessons::raise(Cue::pickedUp, object());
-    lessons::next(Lesson::iceCream, {4});
     return lessons::running();
 }
 
@@ -43,12 +42,10 @@ void IngredientsControl::dropOnPlate() {
     if (isDestroy)
         object().destroy();
     MusicControl::playSound(sfx_down);
-    lessons::next(Lesson::iceCream, {5});
     lessons::raise(Cue::dropped, object());
 }
 
 void IngredientsControl::onPutBack() {
-    lessons::back(Lesson::iceCream, {5});
     lessons::raise(Cue::missed, object());
 }
 

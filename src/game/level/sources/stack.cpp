@@ -1,10 +1,10 @@
 #include "game/level/sources/stack.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/food/rows.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -101,17 +101,17 @@ int Shop6StackItemControl::refillCount() const {
 }
 
 bool Shop6StackItemControl::pressInLesson() {
-    lessons::next(Lesson::thai, {8});
+    lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }
 
 void Shop6StackItemControl::onGiven() {
-    lessons::next(Lesson::thai);
+    lessons::raise(Cue::dropped, object());
 }
 
 void Shop6StackItemControl::onPutBack() {
     Stack::onPutBack();
-    lessons::back(Lesson::thai, {9});
+    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

@@ -90,51 +90,59 @@ void GuideShop3::writeScripts() {
 
 // clang-format off
 LessonSection GuideShop3::firstIceCream() const {
-    return {.end = 10, .steps = {
-        {.number = 0, .await = reading, .text = 0, .bubble = Vec2{0, 0}},
-        {.number = 1, .await = tap, .text = 1, .target = guide_boxR, .bubble = Vec2{0, 50}, .delay = 1},
-        {.number = 2, .await = tap, .text = 2, .target = guide_waffleM, .bubble = Vec2{-220, 0}},
-        {.number = 3, .await = waiting, .text = 3, .target = guide_waffleM, .bubble = Vec2{0, 50}},
-        {.number = 4, .await = pickUp, .text = 4, .target = waffle, .to = iceCreamBox, .deafFor = LessonStep::throughout},
-        {.number = 5, .await = drop},
-        {.number = 6, .await = pickUp, .text = 5, .target = guide_ice1, .to = iceCreamBox, .bubble = Vec2{210, 0}},
-        {.number = 7, .await = drop},
-        {.number = 8, .await = pickUp, .text = 6, .target = iceCreamBox, .to = orderBubble, .bubble = Vec2{350, 0},
-         .finger = atOnce},
-        {.number = 9, .await = serve, .dim = false},
+    return {.level = 0, .steps = {
+        {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::placed, .keeps = iceCreamBox, .text = 1, .target = guide_boxR, .bubble = Vec2{0, 50},
+         .delay = 1},
+        {.await = tap, .endsOn = Cue::started, .text = 2, .target = guide_waffleM, .bubble = Vec2{-220, 0}},
+        {.await = waiting, .endsOn = Cue::cooked, .keeps = waffle, .text = 3, .target = guide_waffleM,
+         .bubble = Vec2{0, 50}},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 4, .target = waffle, .to = iceCreamBox,
+         .deafFor = LessonStep::throughout},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 5, .target = guide_ice1, .to = iceCreamBox,
+         .bubble = Vec2{210, 0}},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 6, .target = iceCreamBox, .to = orderBubble,
+         .bubble = Vec2{350, 0}, .finger = atOnce},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
     }};
 }
 
 LessonSection GuideShop3::crispyRoll() const {
-    return {.end = 15, .steps = {
-        {.number = 10, .await = reading, .text = 7, .bubble = Vec2{0, 0}, .delay = 1, .after = creatIceCream},
-        {.number = 11, .await = pickUp, .text = 8, .target = guide_cake, .to = iceCreamBox, .bubble = Vec2{210, 0}},
-        {.number = 12, .await = drop},
-        {.number = 13, .await = pickUp, .text = 9, .target = iceCreamBox, .to = orderBubble, .bubble = Vec2{350, 0},
-         .finger = atOnce},
-        {.number = 14, .await = serve, .dim = false},
+    return {.level = 3, .steps = {
+        {.await = reading, .text = 7, .bubble = Vec2{0, 0}, .delay = 1, .after = creatIceCream},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 8, .target = guide_cake, .to = iceCreamBox,
+         .bubble = Vec2{210, 0}},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 9, .target = iceCreamBox, .to = orderBubble,
+         .bubble = Vec2{350, 0}, .finger = atOnce},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
     }};
 }
 
 LessonSection GuideShop3::candyMachine() const {
-    return {.end = 21, .steps = {
-        {.number = 15, .await = reading, .text = 10, .target = guide_candyM, .bubble = Vec2{0, 0}, .delay = 1},
-        {.number = 16, .await = pickUp, .text = 11, .target = guide_candy, .to = guide_candyM, .bubble = Vec2{120, 35}},
-        {.number = 17, .await = drop},
-        {.number = 18, .await = waiting, .text = 12, .target = guide_candyM, .bubble = Vec2{0, 50},
-         .deafFor = LessonStep::throughout},
-        {.number = 19, .await = pickUp, .text = 13, .target = cottonCandy, .to = orderBubble, .bubble = Vec2{-125, -145},
-         .finger = atOnce, .deafFor = LessonStep::throughout},
-        {.number = 20, .await = serve, .dim = false},
+    return {.level = 8, .steps = {
+        {.await = reading, .text = 10, .target = guide_candyM, .bubble = Vec2{0, 0}, .delay = 1},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 11, .target = guide_candy, .to = guide_candyM,
+         .bubble = Vec2{120, 35}},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = waiting, .endsOn = Cue::cooked, .keeps = cottonCandy, .text = 12, .target = guide_candyM,
+         .bubble = Vec2{0, 50}, .deafFor = LessonStep::throughout},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 13, .target = cottonCandy, .to = orderBubble,
+         .bubble = Vec2{-125, -145}, .finger = atOnce, .deafFor = LessonStep::throughout},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
     }};
 }
 
 LessonSection GuideShop3::masks() const {
-    return {.end = 24, .steps = {
-        {.number = 21, .await = reading, .text = 14, .target = guide_mask, .bubble = Vec2{0, 0}, .delay = 1},
-        {.number = 22, .await = pickUp, .text = 15, .target = guide_mask, .to = orderBubble, .bubble = Vec2{0, -125},
-         .lightsAfter = 1, .deafFor = LessonStep::throughout},
-        {.number = 23, .await = serve, .dim = false},
+    return {.level = 14, .steps = {
+        {.await = reading, .text = 14, .target = guide_mask, .bubble = Vec2{0, 0}, .delay = 1},
+        // The stock of masks is lit above the lesson's mask, and the piece picked up is carried there.
+        {.await = pickUp, .endsOn = Cue::pickedUp, .holds = {LessonRule::shopItemLifted}, .text = 15,
+         .target = guide_mask, .to = orderBubble, .bubble = Vec2{0, -125}, .lightsAfter = 1,
+         .deafFor = LessonStep::throughout},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
     }};
 }
 // clang-format on

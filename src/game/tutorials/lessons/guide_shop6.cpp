@@ -103,60 +103,61 @@ void GuideShop6::writeScripts() {
 
 // clang-format off
 LessonSection GuideShop6::pineappleMachine() const {
-    return {.end = 2, .steps = {
-        {.number = 0, .await = reading, .text = 0, .bubble = Vec2{0, 0}},
-        {.number = 1, .await = tap, .text = 1, .target = guide_boluo, .bubble = Vec2{0, 50}},
+    return {.level = 0, .steps = {
+        {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::started, .text = 1, .target = guide_boluo, .bubble = Vec2{0, 50}},
     }};
 }
 
 LessonSection GuideShop6::friedRice() const {
-    return {.end = 10, .steps = {
-        {.number = 2, .await = reading, .text = 2, .bubble = Vec2{0, 0}},
-        {.number = 3, .await = tap, .text = 3, .target = guide_boluo, .bubble = Vec2{0, 50}},
-        {.number = 4, .await = waiting, .target = guide_boluoji},
-        {.number = 5, .await = tap, .text = 4, .target = guide_boluoWanR},
-        {.number = 6, .await = tap, .text = 5, .target = guide_rice},
-        {.number = 7, .await = waiting, .target = guide_tieBan},
-        {.number = 8, .await = pickUp, .text = 6, .target = guide_riceStack, .to = pineappleBowl, .bubble = Vec2{200, 140},
-         .finger = atOnce},
-        {.number = 9, .await = drop},
+    return {.level = 6, .steps = {
+        {.await = reading, .text = 2, .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::started, .text = 3, .target = guide_boluo, .bubble = Vec2{0, 50}},
+        {.await = waiting, .endsOn = Cue::cooked, .target = guide_boluoji},
+        {.await = tap, .endsOn = Cue::placed, .text = 4, .target = guide_boluoWanR},
+        {.await = tap, .endsOn = Cue::started, .text = 5, .target = guide_rice},
+        {.await = waiting, .endsOn = Cue::cooked, .target = guide_tieBan},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 6, .target = guide_riceStack, .to = pineappleBowl,
+         .bubble = Vec2{200, 140}, .finger = atOnce},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
     }};
 }
 
 LessonSection GuideShop6::pineappleOnRice() const {
-    return {.end = 14, .steps = {
-        {.number = 10, .await = tap, .text = 7, .target = guide_boluo, .bubble = Vec2{0, 50},
+    return {.level = 10, .steps = {
+        {.await = tap, .endsOn = Cue::started, .text = 7, .target = guide_boluo, .bubble = Vec2{0, 50},
          .lightsAfter = readFirstSeconds, .before = putOutRiceBowl},
-        {.number = 11, .await = waiting, .target = guide_boluoji},
-        {.number = 12, .await = pickUp, .text = 8, .target = dicedPineapple, .to = pineappleBowl, .bubble = Vec2{200, 140},
-         .finger = atOnce, .withPellora = true},
-        {.number = 13, .await = drop},
+        {.await = waiting, .endsOn = Cue::cooked, .target = guide_boluoji},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 8, .target = dicedPineapple, .to = pineappleBowl,
+         .bubble = Vec2{200, 140}, .finger = atOnce, .withPellora = true},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
     }};
 }
 
 LessonSection GuideShop6::grilledShrimp() const {
-    return {.end = 19, .steps = {
-        {.number = 14, .await = pickUp, .text = 9, .target = guide_shengXia, .to = guide_kaolu, .bubble = Vec2{200, 140},
-         .finger = atOnce, .lightsAfter = readFirstSeconds, .before = putOutRiceBowl},
-        {.number = 15, .await = drop},
-        {.number = 16, .await = waiting, .target = guide_kaolu},
-        {.number = 17, .await = pickUp, .text = 10, .target = guide_kaolu, .to = pineappleBowl, .finger = atOnce,
-         .withPellora = true},
-        {.number = 18, .await = drop},
+    return {.level = 12, .steps = {
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 9, .target = guide_shengXia, .to = guide_kaolu,
+         .bubble = Vec2{200, 140}, .finger = atOnce, .lightsAfter = readFirstSeconds, .before = putOutRiceBowl},
+        // The shrimp dropped on the grill starts it.
+        {.await = drop, .endsOn = Cue::started, .backOn = Cue::missed},
+        {.await = waiting, .endsOn = Cue::cooked, .target = guide_kaolu},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 10, .target = guide_kaolu, .to = pineappleBowl,
+         .finger = atOnce, .withPellora = true},
+        {.await = drop, .endsOn = Cue::handedOver, .backOn = Cue::missed},
     }};
 }
 
 LessonSection GuideShop6::soup() const {
-    return {.end = 26, .steps = {
-        {.number = 19, .await = reading, .text = 11, .bubble = Vec2{0, 0}},
-        {.number = 20, .await = tap, .text = 12, .target = guide_shengTang, .bubble = Vec2{0, 50}},
-        {.number = 21, .await = pickUp, .text = 13, .target = guide_shengXia, .to = guide_tangGuo, .bubble = Vec2{200, 140},
-         .finger = atOnce},
-        {.number = 22, .await = drop},
-        {.number = 23, .await = waiting, .target = guide_tangGuo},
-        {.number = 24, .await = pickUp, .text = 14, .target = guide_tangGuo, .to = soupBowl, .bubble = Vec2{0, 0},
-         .finger = atOnce},
-        {.number = 25, .await = drop},
+    return {.level = 18, .steps = {
+        {.await = reading, .text = 11, .bubble = Vec2{0, 0}},
+        {.await = tap, .endsOn = Cue::started, .text = 12, .target = guide_shengTang, .bubble = Vec2{0, 50}},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 13, .target = guide_shengXia, .to = guide_tangGuo,
+         .bubble = Vec2{200, 140}, .finger = atOnce},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        {.await = waiting, .endsOn = Cue::cooked, .target = guide_tangGuo},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 14, .target = guide_tangGuo, .to = soupBowl,
+         .bubble = Vec2{0, 0}, .finger = atOnce},
+        {.await = drop, .endsOn = Cue::handedOver, .backOn = Cue::missed},
     }};
 }
 // clang-format on
