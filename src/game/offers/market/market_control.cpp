@@ -63,6 +63,11 @@ void MarketControl::wake() {
     _updateFreeShow.add(this, &MarketControl::showCountTime);
     _updateFreeGemTimeSend.add(this, &MarketControl::callBackTime);
     _updateFreeGemTime.add(this, &MarketControl::callBackTimeUp);
+    restartDailyTimers.add(this, [this] {
+        doCountFreeGemTime(false);
+        doCutChaozhiLibaoTime();
+    });
+    restartSevenDayTimer.add(this, [this] { start7DayTimer(); });
 }
 
 void MarketControl::start() {
