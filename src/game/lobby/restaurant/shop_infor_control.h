@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/ui/restaurant_screen.h"
 #include "game/prelude.h"
 
 #include <array>
@@ -19,7 +20,7 @@ enum class MarketPage;
 ///
 /// Each concern has a source file of its own. "Chufang" is the kitchen, "zhuangshi" the decorations, "renwu" the tasks,
 /// "xinshou" the newbie pack and "baoxiang" the star box.
-class ShopInforControl : public Component {
+class ShopInforControl : public RestaurantScreen {
 public:
     static inline Handle<ShopInforControl> instance;
 
@@ -33,7 +34,7 @@ public:
 
     void describe(Schema& schema) override;
 
-    void close();
+    void close() override;
     void showLevelInforPanel(int level, int starNum);
     /// Opens the upgrade panel on the kitchen's page or on the decorations'.
     void showUpgrade(bool isShowChufang);
@@ -74,7 +75,10 @@ private:
     };
 
     // Opening and closing.
-    void wake() override { instance = this; }
+    void wake() override {
+        instance = this;
+        RestaurantScreen::instance = this;
+    }
     void start() override;
     Routine init();
     void showRestaurant();
