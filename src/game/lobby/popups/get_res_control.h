@@ -23,7 +23,7 @@ public:
     void getBoxRewards(RewardList resData);
     /// Flies icons from a world point to their place on the resource bar, without the panel.
     void createRes(RewardKind id, Vec2 startPostion, int num);
-    void createRes(RewardKind id, Vec2 startPostion, Vec2 endPosition, int num);
+    void createRes(RewardKind id, Vec2 startPostion, Vec2 endPosition, int num) override;
 
     bool isShowing() const { return p_getres->shown(); }
 

@@ -17,9 +17,9 @@ public:
     void describe(Schema& schema) override;
 
     /// A toast.
-    void showTipes(const std::string& str);
+    void showTipes(const std::string& str) override;
     /// A fee that floats up from a world point.
-    void create_t_deductGold(int num, Vec2 position);
+    void create_t_deductGold(int num, Vec2 position) override;
 
     /// Opens the panel a second from now.
     void showLevelUp() override;

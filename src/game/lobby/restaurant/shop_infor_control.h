@@ -24,14 +24,6 @@ class ShopInforControl : public RestaurantScreen {
 public:
     static inline Handle<ShopInforControl> instance;
 
-    // What a level leaves for the screen's next opening.
-    static inline bool isOpenUpgrade = false;
-    /// A level was won for the first time, so the next card unlocks before the player's eyes.
-    static inline bool isOpenNewLevel = false;
-    static inline bool isShowXinshou = false;
-    /// The player comes from a level's end.
-    static inline bool isShowAds = false;
-
     void describe(Schema& schema) override;
 
     void close() override;

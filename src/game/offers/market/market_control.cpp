@@ -60,6 +60,7 @@ void MarketControl::describe(Schema& schema) {
 
 void MarketControl::wake() {
     instance = this;
+    MarketWindow::instance = this;
     _updateFreeShow.add(this, &MarketControl::showCountTime);
     _updateFreeGemTimeSend.add(this, &MarketControl::callBackTime);
     _updateFreeGemTime.add(this, &MarketControl::callBackTimeUp);
