@@ -4,8 +4,7 @@
 #include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/framework_init.h"
-#include "game/level/screen/game_hud.h"
-#include "game/lobby/popups/get_res_control.h"
+#include "game/foundation/ui/reward_display.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -19,12 +18,11 @@ constexpr int shareGems = 5;
 constexpr int offerIcons = 10;
 
 void payShareReward() {
-    if (GetResControl::instance)
-        GetResControl::instance->setDate({{RewardKind::gems, shareGems}});
+    if (RewardDisplay::instance)
+        RewardDisplay::instance->setDate({{RewardKind::gems, shareGems}});
     GameBean::addPlayerGems(shareGems, false);
     GameBean::saveShareStateData();
-    if (GameHUD::instance)
-        GameHUD::instance->showShareIcon();
+    SdkContorl::shareRewarded.raise();
 }
 
 } // namespace
@@ -72,8 +70,12 @@ void SdkContorl::getOffer(int coins) {
     if (coins < 0)
         return;
     GameBean::addPlayerGolds(coins, true);
-    if (GetResControl::instance)
-        GetResControl::instance->setDate({{RewardKind::gold, coins, offerIcons}});
+    if (RewardDisplay::instance)
+        RewardDisplay::instance->setDate({{RewardKind::gold, coins, offerIcons}});
+}
+
+void SdkContorl::successCallBack(const IAPSettings& iapData) {
+    offerTaken.raise(iapData);
 }
 
 void SdkContorl::onOpenLevel(const std::string& info) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/objects/component.h"
 
@@ -19,7 +20,12 @@ public:
     /// The gem offer that is being taken is the super-value pack.
     static inline bool isChaozhiLibao = false;
 
-    /// Grants an offer that the player has taken, and saves. The contents are in offers/market.
+    /// The first real share has been paid for.
+    static inline engine::Event<> shareRewarded;
+    /// An offer has been taken. The offers grant what it holds, and save.
+    static inline constinit engine::Event<const IAPSettings&> offerTaken;
+
+    /// Grants an offer that the player has taken, and saves: tells `offerTaken`.
     static void successCallBack(const IAPSettings& iapData);
 
     /// Asks for an interstitial at this placement, if adverts are on and no lesson runs.

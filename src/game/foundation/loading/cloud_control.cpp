@@ -2,8 +2,8 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/startup/load_level.h"
-#include "game/lobby/popups/tips_manager.h"
-#include "game/lobby/restaurant/shop_infor_control.h"
+#include "game/foundation/ui/popup_layer.h"
+#include "game/foundation/ui/restaurant_screen.h"
 
 namespace game {
 
@@ -32,12 +32,12 @@ Routine CloudControl::openRestaurantScreen(SceneMoment meantFor) {
     co_await endOfFrame();
     // A level may have been started behind the clouds; they part over it all the same.
     if (meantFor.holds()) {
-        if (isJumpShop && ShopInforControl::instance)
-            ShopInforControl::instance->close();
+        if (isJumpShop && RestaurantScreen::instance)
+            RestaurantScreen::instance->close();
         LoadLevel::loadSceneAdd(LoadLevel::nameOf(LoadLevel::SceneName::ShopInforHUD));
     }
     isJumpShop = false;
-    TipsManager::instance->outCloud();
+    PopupLayer::instance->outCloud();
 }
 
 } // namespace game

@@ -14,6 +14,9 @@
 
 namespace game {
 
+/// What has become of one day's reward ("awarde").
+enum class AwardState { playing, claimable, claimed };
+
 /// What the whole game reads of the holiday challenge: whether the event is open, whether one of its levels is being
 /// played and which, that level's row and its prepared restaurant, and the event's clocks. The challenge event
 /// (`ActivityMananger`) derives from it and keeps it up to date.
@@ -59,6 +62,16 @@ public:
     /// Raised once a second while the event is open.
     static inline engine::Event<> updateActivityTime;
 
+    /// By day.
+    static inline std::array<AwardState, dayCount> awardeState{};
+    // The statistics have been told of a claimed reward, and of a played level.
+    static inline bool isGetAwarde = false;
+    static inline bool isJoinGame = false;
+    /// The player gave the day's path up, and has not gone on from a won level since.
+    static inline bool gameHudState = false;
+    /// When the last level was started, by the device's clock.
+    static inline engine::DateTime challenge_time;
+
     /// The current day's time has run out.
     static inline bool isEndThisChapter = false;
     /// The lobby opens the challenge panel when it next loads.
@@ -73,6 +86,15 @@ public:
     static bool isPathWon() { return progress_level >= levelsPerDay; }
     /// A rule's two lines in the player's language.
     static std::string ruleText(int rule);
+
+    static AwardState getAwardeState() { return awardeState.at(progress_index); }
+    static void setAwardeState(AwardState state) { awardeState.at(progress_index) = state; }
+    /// Makes the day's reward claimable if it has been earned and not yet claimed.
+    static void unlockAwarde();
+    /// Reads the path's progress and the days' rewards from the save, mending what is damaged.
+    static void readActivityData();
+    /// Reaches the disk with the next flush.
+    static void saveActivityData();
 };
 
 } // namespace game

@@ -8,9 +8,8 @@
 #include "game/foundation/startup/build_switches.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/foundation/tasks/task_shop.h"
-#include "game/lobby/map/lobby_control.h"
-#include "game/lobby/popups/tips_manager.h"
-#include "game/offers/market/market_control.h"
+#include "game/foundation/ui/interface_hub.h"
+#include "game/foundation/ui/popup_layer.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -25,7 +24,7 @@ constexpr std::string_view playerLevelAchievement = "task_78";
 void changePurse(int& purse, int value, bool isUpdate, std::string_view spendingAchievement) {
     purse = saturatingAdd(purse, value);
     if (isUpdate)
-        MarketControl::updateUI();
+        InterfaceHub::updateUI();
     if (value < 0)
         TaskShop::updateAchievementTask(spendingAchievement, saturate(-std::int64_t{value}));
     GameBean::savePlayerData();
@@ -117,9 +116,8 @@ void GameBean::addPlayerExp(int exp, bool isUpdate) {
         playerExp = GameData::playerlvData.getNextLvExp();
 
     if (isUpdate) {
-        MarketControl::updateUI();
-        if (LobbyControl::instance)
-            LobbyControl::instance->updateHUD();
+        InterfaceHub::updateUI();
+        InterfaceHub::updateExp.raise();
     }
     if (playerLv == levelBefore)
         return;
@@ -130,9 +128,9 @@ void GameBean::addPlayerExp(int exp, bool isUpdate) {
 }
 
 void GameBean::showLvUp() {
-    MarketControl::updateLevelUp_Eff();
-    if (TipsManager::instance)
-        TipsManager::instance->showLevelUp();
+    InterfaceHub::updateLevelUp_Eff();
+    if (PopupLayer::instance)
+        PopupLayer::instance->showLevelUp();
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "game/foundation/player/calendar.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/framework_init.h"
-#include "game/offers/market/market_control.h"
+#include "game/foundation/ui/interface_hub.h"
 
 #include <algorithm>
 #include <utility>
@@ -109,8 +109,7 @@ void GameBean::applyDailyResets() {
 
     awheelTime = DateTime::now();
     saveAwheelData();
-    MarketControl::instance->doCountFreeGemTime(false);
-    MarketControl::instance->doCutChaozhiLibaoTime();
+    InterfaceHub::restartDailyTimers.raise();
     saveAdValuesData();
 }
 
@@ -121,7 +120,7 @@ void GameBean::catchUp7Day() {
     if (gemsDay < daysReached)
         gemsDay = std::min(daysReached, packDayCount);
     else if (nextTime > FrameworkInit::nowTime)
-        MarketControl::instance->start7DayTimer();
+        InterfaceHub::restartSevenDayTimer.raise();
 }
 
 void GameBean::logicTehuiTime() {

@@ -4,9 +4,9 @@
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/foundation/player/holiday_sign_state.h"
 #include "game/foundation/player/saved_group.h"
 #include "game/foundation/player/shop_bean_json.h"
-#include "game/offers/holiday/activity_sign_manager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -204,7 +204,7 @@ void GameBean::readGameSave() {
     readRestaurants();
     readNewItems();
     // `saveAll` writes the holiday sign-in too, which must not find it unread.
-    ActivitySignManager::readSignData();
+    HolidaySignState::readSignData();
 
     isFristInGame = true;
     firstStartGroup.save();
@@ -320,7 +320,7 @@ void GameBean::saveAll() {
     saveUpgradeItemNewList();
     saveGameData();
     saveLoginGameTime();
-    ActivitySignManager::saveSignData();
+    HolidaySignState::saveSignData();
 }
 
 } // namespace game

@@ -24,6 +24,12 @@ public:
     /// The purse, a price or the language has changed.
     static inline Event<> updateHUD;
     static inline Event<> updateLevelUpEff;
+    /// The player's experience has changed and was shown; raised after `updateHUD`.
+    static inline Event<> updateExp;
+    /// A new day has begun: the free gems and the super-value pack count their time afresh.
+    static inline Event<> restartDailyTimers;
+    /// The seven-day pack's next gems are not yet due, so its countdown runs again.
+    static inline Event<> restartSevenDayTimer;
     /// A level screen exists, and handles the back key itself.
     static inline bool isInGame = false;
     /// Oldest first. A window that its own button closed stays here until the next back key.

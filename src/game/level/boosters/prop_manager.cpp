@@ -5,10 +5,11 @@
 #include "game/foundation/host/ad_platform.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/foundation/ui/interface_hub.h"
 #include "game/foundation/ui/language.h"
+#include "game/foundation/ui/market_window.h"
+#include "game/foundation/ui/popup_layer.h"
 #include "game/level/boosters/prop_control.h"
-#include "game/lobby/popups/tips_manager.h"
-#include "game/offers/market/market_control.h"
 
 namespace game {
 namespace {
@@ -69,7 +70,7 @@ void PropManager::openBuyPropWindow(PropControl& button) {
         showLock(row);
     p_buyProp->show();
     placeWindow();
-    MarketControl::pushWindow(p_buyProp, this, &PropManager::closeBuyProp);
+    InterfaceHub::pushWindow(p_buyProp, this, &PropManager::closeBuyProp);
 }
 
 void PropManager::placeWindow() {
@@ -107,7 +108,7 @@ void PropManager::onClick_buyProp() {
     const bool inGems = costsGems(propC_->data());
     const int price = priceOf(propC_->data());
     if ((inGems ? GameBean::playerGems : GameBean::playerGolds) < price) {
-        MarketControl::instance->showNotEnough(inGems ? Currency::gems : Currency::gold);
+        MarketWindow::instance->showNotEnough(inGems ? Currency::gems : Currency::gold);
         return;
     }
     (inGems ? GameBean::addPlayerGems : GameBean::addPlayerGolds)(-price, true);
@@ -116,12 +117,12 @@ void PropManager::onClick_buyProp() {
 
 void PropManager::click_playVideo() {
     if (!hasVideosLeft())
-        TipsManager::instance->showTipes(
+        PopupLayer::instance->showTipes(
             localized("今天的次数用完啦，明天再来吧。", "That was the last one for today. Come back tomorrow!"));
     else if (KVPlatform::HasRewardAd(ADPlatform::PAGE_PROPS))
         KVPlatform::watchVideo(ADPlatform::PAGE_PROPS, this, &PropManager::CallBackfinishVideo);
     else
-        TipsManager::instance->showTipes(
+        PopupLayer::instance->showTipes(
             localized("视频还没有准备好，请稍后再试。", "The video is not ready, please try it later."));
 }
 
@@ -129,7 +130,7 @@ void PropManager::CallBackfinishVideo() {
     MusicControl::playSound(SoundName::ui_click);
     ++GameBean::watchVideoGetPropNum;
     handOver("看视频获得道具");
-    MarketControl::updateUI();
+    InterfaceHub::updateUI();
 }
 
 void PropManager::handOver(std::string_view statistic) {

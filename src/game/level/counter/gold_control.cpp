@@ -2,9 +2,9 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/foundation/ui/reward_display.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/screen/game_hud.h"
-#include "game/lobby/popups/get_res_control.h"
 #include "game/tutorials/lesson_hooks.h"
 
 namespace game {
@@ -44,7 +44,7 @@ void GoldControl::getGolds() {
 
 void GoldControl::showCollected() const {
     const Vec2 centre = object().worldTransform()(object().rect().centre());
-    GetResControl::instance->createRes(RewardKind::experience, centre, GameHUD::instance->experiencePoint(),
+    RewardDisplay::instance->createRes(RewardKind::experience, centre, GameHUD::instance->experiencePoint(),
                                        experienceIcons);
 
     Object& coins = eff_get.create(*GameManager::instance->mCanvas);

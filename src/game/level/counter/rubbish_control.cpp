@@ -2,9 +2,9 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/tasks/task_shop.h"
+#include "game/foundation/ui/popup_layer.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/screen/game_hud.h"
-#include "game/lobby/popups/tips_manager.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ void RubbishControl::reduceGold(int value) {
     exit();
     body->play("gulp");
     GameHUD::instance->setEarnGolds(-fee, 0, 0);
-    TipsManager::instance->create_t_deductGold(fee, object().worldPosition());
+    PopupLayer::instance->create_t_deductGold(fee, object().worldPosition());
 }
 
 void RubbishControl::setOpen(bool open) {

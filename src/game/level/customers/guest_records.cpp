@@ -4,7 +4,7 @@
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/tasks/task_shop.h"
-#include "game/offers/sprint/activity_chongci_manager.h"
+#include "game/level/context/sprint_progress.h"
 #include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
@@ -77,16 +77,16 @@ void feedPiggyBank() {
 void setTaskBean(FoodType food) {
     TaskShop::updateAchievementTask(foodsServed);
     const bool isDrink = std::ranges::count(drinks, food) > 0;
-    ActivityChongciManager::updateChongciProgress(SprintGoal::eatenOrders, 1);
-    ActivityChongciManager::updateChongciProgress(isDrink ? SprintGoal::drinks : SprintGoal::eatenDishes, 1);
+    SprintProgress::made.raise(SprintGoal::eatenOrders, 1);
+    SprintProgress::made.raise(isDrink ? SprintGoal::drinks : SprintGoal::eatenDishes, 1);
     if (const auto* task = std::ranges::find(foodTasks, food, &FoodTask::food); task != foodTasks.end())
         TaskShop::updateChapterTask(task->key);
 }
 
 void recordPayment(int prices, int tip) {
-    ActivityChongciManager::updateChongciProgress(SprintGoal::payingGuests, 1);
-    ActivityChongciManager::updateChongciProgress(SprintGoal::tips, tip);
-    ActivityChongciManager::updateChongciProgress(SprintGoal::takings, prices + tip);
+    SprintProgress::made.raise(SprintGoal::payingGuests, 1);
+    SprintProgress::made.raise(SprintGoal::tips, tip);
+    SprintProgress::made.raise(SprintGoal::takings, prices + tip);
     TaskShop::updateAchievementTask(guestsServed);
     feedPiggyBank();
     if (GameBean::select_chapter == 0)

@@ -4,6 +4,7 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/host/sdk_contorl.h"
 #include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/interface_hub.h"
@@ -38,6 +39,7 @@ void GameHUD::describe(Schema& schema) {
 
 void GameHUD::wake() {
     instance = this;
+    SdkContorl::shareRewarded.add(this, &GameHUD::showShareIcon);
     puaseGame.clear();
     resumeGame.clear();
 }

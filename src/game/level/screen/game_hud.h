@@ -145,7 +145,7 @@ private:
     void CallBackWatchVideo();
     void judgeShowGet2Golds();
 
-    // offers/challenge/game_hud_challenge.cpp
+    // game_hud_challenge.cpp
     void describeChallenge(Schema& schema);
     void showActivityEnd();
     void reportChallengeWin();

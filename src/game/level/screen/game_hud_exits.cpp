@@ -10,8 +10,8 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/startup/load_level.h"
-#include "game/lobby/popups/get_res_control.h"
-#include "game/lobby/restaurant/shop_infor_control.h"
+#include "game/foundation/ui/restaurant_screen.h"
+#include "game/foundation/ui/reward_display.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ void restoreTempo() {
 void leaveForRestaurantScreen() {
     restoreTempo();
     LoadLevel::loadRestaurantScreen();
-    ShopInforControl::isOpenUpgrade = true;
+    RestaurantScreen::isOpenUpgrade = true;
 }
 
 void showVideoAdvert(std::string_view placement) {
@@ -105,7 +105,7 @@ void GameHUD::CallBackWatchVideo() {
     end_.b_getFreeGems->hide();
     ++GameBean::watchVideoWinNum;
     GameBean::saveWatchVideoWinNum();
-    GetResControl::instance->setDate({{RewardKind::gems, 1, 1}});
+    RewardDisplay::instance->setDate({{RewardKind::gems, 1, 1}});
     GameBean::addPlayerGems(1, true);
     GameBean::savePlayerData();
 }

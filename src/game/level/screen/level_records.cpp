@@ -6,11 +6,11 @@
 #include "game/foundation/host/sdk_contorl.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/tasks/task_shop.h"
+#include "game/foundation/ui/market_window.h"
+#include "game/foundation/ui/restaurant_screen.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
-#include "game/lobby/restaurant/shop_infor_control.h"
-#include "game/offers/market/market_control.h"
-#include "game/offers/sprint/activity_chongci_manager.h"
+#include "game/level/context/sprint_progress.h"
 
 #include <algorithm>
 #include <span>
@@ -47,7 +47,7 @@ std::string levelName() {
 
 void recordWin(const LevelResult& result) {
     SdkContorl::ShowInterstitial(ADPlatform::PAGE_SUCCESS);
-    ActivityChongciManager::updateChongciProgress(SprintGoal::wonLevels, 1);
+    SprintProgress::made.raise(SprintGoal::wonLevels, 1);
     TaskShop::updateAchievementTask(levelsWon);
     KVPlatform::StatisticsFinishLevel(levelName());
     KVPlatform::CustomEventLevelSuccess("level_" + levelName(), result.stars, GameManager::instance->unservedGuests(),
@@ -61,7 +61,7 @@ void recordLoss(const LevelResult& result) {
     KVPlatform::CustomEventLevelFail("level_" + levelName(), GameManager::instance->unservedGuests(),
                                      result.failPercent);
     if (GameBean::showXinshouLibaoState == PackState::onOffer && result.stars == 0)
-        ShopInforControl::isShowXinshou = Random::range(0, 2) == 0;
+        RestaurantScreen::isShowXinshou = Random::range(0, 2) == 0;
 }
 
 void offerSuperValuePack() {
@@ -70,8 +70,8 @@ void offerSuperValuePack() {
     GameBean::showChaozhiLibaoState = PackState::onOffer;
     GameBean::superValuePackTimer().restart();
     GameBean::isFirstShowChaozhi = true;
-    MarketControl::instance->doCutChaozhiLibaoTime();
-    MarketControl::instance->showChaozhiLibao();
+    MarketWindow::instance->doCutChaozhiLibaoTime();
+    MarketWindow::instance->showChaozhiLibao();
     GameBean::saveChaozhiLibao();
 }
 
@@ -80,7 +80,7 @@ void offerNewbiePack() {
         return;
     GameBean::showXinshouLibaoState = PackState::onOffer;
     GameBean::newbiePackTimer().restart();
-    ShopInforControl::isShowXinshou = true;
+    RestaurantScreen::isShowXinshou = true;
     GameBean::saveXinshouLibao();
 }
 
@@ -129,7 +129,7 @@ void recordResult(const LevelResult& result) {
     recordService();
     TaskShop::updateAchievementTask(noBurnStreak, 1, result.isBurned);
     TaskShop::updateAchievementTask(nobodyAngryStreak, 1, result.isLoseAGuest);
-    ShopInforControl::isShowAds = true;
+    RestaurantScreen::isShowAds = true;
     GameBean::saveGameData();
 }
 
@@ -137,7 +137,7 @@ void recordStars(int stars) {
     ShopBean& restaurant = GameBean::getShopBean();
     const bool hasNextLevel = GameBean::select_level + 1 < GameData::getLevelData().getLevelMax();
     if (stars > 0 && restaurant.getLevelStar() == 0 && hasNextLevel)
-        ShopInforControl::isOpenNewLevel = true;
+        RestaurantScreen::isOpenNewLevel = true;
 
     const int progressBefore = restaurant.getOpenProgress();
     restaurant.setLevelStar(stars);

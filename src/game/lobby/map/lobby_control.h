@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/ui/interface_hub.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -42,7 +43,10 @@ public:
     Handle<Label> t_childrenDay_libao;
 
 private:
-    void wake() override { instance = this; }
+    void wake() override {
+        instance = this;
+        InterfaceHub::updateExp.add(this, [] { updateHUD(); });
+    }
     void onShow() override;
     void start() override;
     void init();

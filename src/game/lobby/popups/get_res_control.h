@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/ui/reward.h"
+#include "game/foundation/ui/reward_display.h"
 #include "game/prelude.h"
 
 #include <array>
@@ -10,19 +11,19 @@ namespace game {
 /// The reward display: counts up what the player has received and flies icons to the resource bar.
 ///
 /// It only shows. Granting and saving the rewards is the caller's business.
-class GetResControl : public Component {
+class GetResControl : public RewardDisplay {
 public:
     static inline Handle<GetResControl> instance;
 
     void describe(Schema& schema) override;
 
     /// Shows the rewards over the dimmed screen.
-    void setDate(RewardList data);
+    void setDate(RewardList data) override;
     /// The same, out of a chest that opens first.
     void getBoxRewards(RewardList resData);
     /// Flies icons from a world point to their place on the resource bar, without the panel.
     void createRes(RewardKind id, Vec2 startPostion, int num);
-    void createRes(RewardKind id, Vec2 startPostion, Vec2 endPosition, int num);
+    void createRes(RewardKind id, Vec2 startPostion, Vec2 endPosition, int num) override;
 
     bool isShowing() const { return p_getres->shown(); }
 
@@ -30,7 +31,10 @@ private:
     template <class T>
     using PerKind = std::array<T, rewardKindCount>;
 
-    void wake() override { instance = this; }
+    void wake() override {
+        instance = this;
+        RewardDisplay::instance = this;
+    }
     void start() override;
 
     void openPanel();

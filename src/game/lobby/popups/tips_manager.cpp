@@ -41,6 +41,7 @@ void TipsManager::describe(Schema& schema) {
 
 void TipsManager::wake() {
     instance = this;
+    PopupLayer::instance = this;
     Prefs::savingChanged().add(this, &TipsManager::tellSaving);
 }
 

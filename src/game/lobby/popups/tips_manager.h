@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/ui/popup_layer.h"
 #include "game/prelude.h"
 
 #include <string>
@@ -9,19 +10,19 @@ namespace game {
 class LevelUpPanel;
 
 /// The pop-up layer: toasts, the small panels that every screen shares, and the cloud transition.
-class TipsManager : public Component {
+class TipsManager : public PopupLayer {
 public:
     static inline Handle<TipsManager> instance;
 
     void describe(Schema& schema) override;
 
     /// A toast.
-    void showTipes(const std::string& str);
+    void showTipes(const std::string& str) override;
     /// A fee that floats up from a world point.
-    void create_t_deductGold(int num, Vec2 position);
+    void create_t_deductGold(int num, Vec2 position) override;
 
     /// Opens the panel a second from now.
-    void showLevelUp();
+    void showLevelUp() override;
     /// Pays the reward of the level that the player is at now.
     void closeLevelUp();
     void levelUp(int exp);
@@ -45,7 +46,7 @@ public:
 
     /// Opens the selected restaurant's screen behind the clouds.
     void showCloud();
-    void outCloud();
+    void outCloud() override;
     /// From the clouds' coming until they have parted.
     bool isCloudShown() const { return p_cloud->object().shown(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/ui/restaurant_screen.h"
 #include "game/prelude.h"
 
 #include <array>
@@ -19,21 +20,13 @@ enum class MarketPage;
 ///
 /// Each concern has a source file of its own. "Chufang" is the kitchen, "zhuangshi" the decorations, "renwu" the tasks,
 /// "xinshou" the newbie pack and "baoxiang" the star box.
-class ShopInforControl : public Component {
+class ShopInforControl : public RestaurantScreen {
 public:
     static inline Handle<ShopInforControl> instance;
 
-    // What a level leaves for the screen's next opening.
-    static inline bool isOpenUpgrade = false;
-    /// A level was won for the first time, so the next card unlocks before the player's eyes.
-    static inline bool isOpenNewLevel = false;
-    static inline bool isShowXinshou = false;
-    /// The player comes from a level's end.
-    static inline bool isShowAds = false;
-
     void describe(Schema& schema) override;
 
-    void close();
+    void close() override;
     void showLevelInforPanel(int level, int starNum);
     /// Opens the upgrade panel on the kitchen's page or on the decorations'.
     void showUpgrade(bool isShowChufang);
@@ -74,7 +67,10 @@ private:
     };
 
     // Opening and closing.
-    void wake() override { instance = this; }
+    void wake() override {
+        instance = this;
+        RestaurantScreen::instance = this;
+    }
     void start() override;
     Routine init();
     void showRestaurant();

@@ -25,7 +25,6 @@ constexpr int lastDay = ActivityMananger::dayCount - 1;
 constexpr std::size_t levelCount = std::size_t{ActivityMananger::dayCount} * ActivityMananger::levelsPerDay;
 /// The holiday packs go on offer when this day ends.
 constexpr int lastDayWithoutPacks = 2;
-constexpr const char* prefs_awardeState = "awardeState_dwj";
 constexpr const char* setUpsFile = "Activity/setUps.json";
 
 DateTime startday() {
@@ -43,31 +42,12 @@ void updateTimeSpans() {
     ActivityMananger::activityLibaoBeginTime = untilEndOfDay(lastDayWithoutPacks);
 }
 
-SavedGroup progressGroup() {
-    return SavedGroup()
-        .number("progress_index_dwj", ActivityMananger::progress_index, {0, lastDay})
-        .number("progress_chapter_dwj", ActivityMananger::progress_chapter, {0, lastDay})
-        .number("progress_level_dwj", ActivityMananger::progress_level, {0, ActivityMananger::levelsPerDay})
-        .flag("isGetAwarde_dwj", ActivityMananger::isGetAwarde)
-        .flag("isJoinGame_dwj", ActivityMananger::isJoinGame);
-}
-
-void writeAwardStates() {
-    SavedJson::write(prefs_awardeState, ActivityMananger::awardeState);
-}
-
 void readProgress() {
-    progressGroup().read();
+    ActivityMananger::readActivityData();
     if (!ActivitySignManager::hasClaimedToday()) {
         ActivityMananger::isGetAwarde = false;
         ActivityMananger::isJoinGame = false;
     }
-
-    const SavedJson document = SavedJson::read(prefs_awardeState);
-    std::ranges::transform(document.elements(ActivityMananger::dayCount), ActivityMananger::awardeState.begin(),
-                           [](const SavedJson& day) { return day.state(AwardState::playing, AwardState::claimed); });
-    if (document.wasMended())
-        writeAwardStates();
 }
 
 RewardList readRewards(const TableRow& row) {
@@ -91,6 +71,7 @@ RewardList readRewards(const TableRow& row) {
 
 void ActivityMananger::start() {
     instance = this;
+    ChallengePanels::instance = this;
     loadAwardeData();
     loadActivityData();
     readProgress();
@@ -129,16 +110,6 @@ void ActivityMananger::loadActivityData() {
         throw TableError::at(
             dataPath(setUpsFile), setUps, setUps.size(),
             fmt::format("the file holds {} set-ups and needs {}", activity_shopBean.size(), levelCount));
-}
-
-void ActivityMananger::unlockAwarde() {
-    if (isPathWon() && getAwardeState() == AwardState::playing)
-        setAwardeState(AwardState::claimable);
-}
-
-void ActivityMananger::saveActivityData() {
-    writeAwardStates();
-    progressGroup().write();
 }
 
 void ActivityMananger::setActivityDate() {

@@ -5,6 +5,7 @@
 #include "engine/services/date_time.h"
 #include "game/foundation/player/challenge_state.h"
 #include "game/foundation/ui/reward.h"
+#include "game/level/screen/challenge_panels.h"
 
 #include <algorithm>
 #include <array>
@@ -20,39 +21,20 @@ namespace game {
 
 class ChallengePath;
 
-/// What has become of one day's reward ("awarde").
-enum class AwardState { playing, claimable, claimed };
-
 /// The holiday challenge event ("activity manager"): each day, five prepared levels in one restaurant.
-class ActivityMananger : public engine::Component, public ChallengeState {
+class ActivityMananger : public ChallengePanels, public ChallengeState {
 public:
     static inline engine::Handle<ActivityMananger> instance;
 
-    /// By day.
-    static inline std::array<AwardState, dayCount> awardeState{};
-    // The statistics have been told of a claimed reward, and of a played level.
-    static inline bool isGetAwarde = false;
-    static inline bool isJoinGame = false;
-    /// The player gave the day's path up, and has not gone on from a won level since.
-    static inline bool gameHudState = false;
-    /// When the last level was started, by the device's clock.
-    static inline engine::DateTime challenge_time;
-
-    static AwardState getAwardeState() { return awardeState.at(progress_index); }
-    static void setAwardeState(AwardState state) { awardeState.at(progress_index) = state; }
-    /// Makes the day's reward claimable if it has been earned and not yet claimed.
-    static void unlockAwarde();
     /// Closes the event outside its dates, and starts the path afresh on a new day.
     static void setActivityDate();
-    /// Reaches the disk with the next flush.
-    static void saveActivityData();
 
     void describe(engine::Schema& schema) override;
 
     /// Opens the challenge panel.
-    void showActivity();
+    void showActivity() override;
     /// Opens the panel from which the next level starts, and enters the challenge mode.
-    void showActivityLevelInfor();
+    void showActivityLevelInfor() override;
     /// Closes whichever of the two panels is open, as their close buttons do, which also leaves the challenge mode.
     void closePanels();
 

@@ -13,8 +13,8 @@
 #include "game/foundation/ui/language.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
+#include "game/level/screen/challenge_path.h"
 #include "game/lobby/popups/get_res_control.h"
-#include "game/offers/challenge/challenge_path.h"
 #include "game/offers/market/market_control.h"
 #include "game/tutorials/lesson_hooks.h"
 

@@ -1,7 +1,6 @@
 #include "game/offers/holiday/activity_sign_manager.h"
 
 #include "game/foundation/player/calendar.h"
-#include "game/foundation/player/saved_group.h"
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/ui/countdown_text.h"
 #include "game/offers/challenge/activity_mananger.h"
@@ -22,25 +21,10 @@ constexpr Vec2 shineOffset{0, 11.25F};
 constexpr Vec2 tipOffset{0, 22.5F};
 constexpr float effectSeconds = 3;
 
-SavedGroup signGroup() {
-    return SavedGroup()
-        .number("signDay_dwj", record.signDay, {0, ActivitySignManager::claimCount})
-        .flag("isSignToDay_dwj", record.isSignToDay)
-        .time("signTime_dwj", record.signTime);
-}
-
 } // namespace
 
 bool ActivitySignManager::hasClaimedToday() {
     return isSignToDay && daysBetween(signTime, FrameworkInit::nowTime) < 1;
-}
-
-void ActivitySignManager::readSignData() {
-    signGroup().read();
-}
-
-void ActivitySignManager::saveSignData() {
-    signGroup().save();
 }
 
 void ActivitySignManager::describe(Schema& schema) {

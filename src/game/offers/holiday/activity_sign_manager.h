@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/player/holiday_sign_state.h"
 #include "game/prelude.h"
 
 #include <array>
@@ -9,20 +10,10 @@ namespace game {
 class RewardTip;
 
 /// The holiday sign-in: eight gem claims, at most one a day, with no streak to keep.
-class ActivitySignManager : public Component {
+class ActivitySignManager : public Component, public HolidaySignState {
 public:
-    static constexpr int claimCount = 8;
-
-    /// The claims made so far.
-    static inline int signDay = 0;
-    static inline bool isSignToDay = false;
-    /// The last claim, on the game clock.
-    static inline DateTime signTime;
-
     /// Unlike `isSignToDay`, this is right before the panel has first opened too.
     static bool hasClaimedToday();
-    static void readSignData();
-    static void saveSignData();
 
     void describe(Schema& schema) override;
 

@@ -60,9 +60,15 @@ void MarketControl::describe(Schema& schema) {
 
 void MarketControl::wake() {
     instance = this;
+    MarketWindow::instance = this;
     _updateFreeShow.add(this, &MarketControl::showCountTime);
     _updateFreeGemTimeSend.add(this, &MarketControl::callBackTime);
     _updateFreeGemTime.add(this, &MarketControl::callBackTimeUp);
+    restartDailyTimers.add(this, [this] {
+        doCountFreeGemTime(false);
+        doCutChaozhiLibaoTime();
+    });
+    restartSevenDayTimer.add(this, [this] { start7DayTimer(); });
 }
 
 void MarketControl::start() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/ui/interface_hub.h"
+#include "game/foundation/ui/market_window.h"
 
 #include <array>
 #include <string>
@@ -10,13 +10,12 @@ namespace game {
 
 class MarketTeHuiControl;
 
-enum class Currency { gold, gems };
 enum class MarketPage { gold, gems, gifts };
 /// Where the player asked for a free-gems video.
 enum class VideoButton { notEnough, market, lobby };
 
 /// The market's canvas, which any screen can open, and the countdowns of its offers.
-class MarketControl : public InterfaceHub {
+class MarketControl : public MarketWindow {
 public:
     static inline Handle<MarketControl> instance;
     /// The tint of a free-gems button during the cool-down.
@@ -55,7 +54,7 @@ public:
     void showMarket(MarketPage page);
     void closeMarket();
     /// The dialog of every purchase that the player cannot afford.
-    void showNotEnough(Currency priceType);
+    void showNotEnough(Currency priceType) override;
     void onClick_CloseNotEnough();
     /// The newbie pack.
     void showXinshoulibao();
@@ -64,7 +63,7 @@ public:
     void showXianshitehui();
     void closeXianshitehui();
     /// The super-value pack.
-    void showChaozhiLibao();
+    void showChaozhiLibao() override;
     void closeChaozhiLibao();
     static void endChaozhiLibao();
     /// The one-off holiday gift.
@@ -86,7 +85,7 @@ public:
     /// Counts the free-gems cool-down down; if it is over and `isAddGems` is set, pays the gems and starts a new one.
     void doCountFreeGemTime(bool isAddGems);
     /// Counts down to the end of the super-value pack, if it is on offer.
-    void doCutChaozhiLibaoTime();
+    void doCutChaozhiLibaoTime() override;
     /// Counts down to the seven-day pack's next day, and unlocks it.
     RoutineHandle start7DayTimer();
 

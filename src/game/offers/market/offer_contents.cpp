@@ -160,7 +160,10 @@ RewardList rewardsOf(const IAPSettings& offer) {
     return rewards;
 }
 
-void SdkContorl::successCallBack(const IAPSettings& iapData) {
+namespace {
+
+/// What the foundation's `SdkContorl::successCallBack` leads to: grants the offer's contents, and saves.
+void grantOffer(const IAPSettings& iapData) {
     if (const Contents* contents = contentsOf(iapData)) {
         if (contents->countsAsSpending)
             GameBean::totalPrice = saturatingAdd(GameBean::totalPrice, iapData.iapPrice);
@@ -174,5 +177,9 @@ void SdkContorl::successCallBack(const IAPSettings& iapData) {
     }
     GameBean::saveGameData();
 }
+
+const bool granting = (SdkContorl::offerTaken.add(grantOffer), true);
+
+} // namespace
 
 } // namespace game

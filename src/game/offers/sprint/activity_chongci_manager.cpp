@@ -34,6 +34,8 @@ SavedGroup sprintGroup() {
         .flag("chongciAwarde3State", Sprint::chongciAwardeState[2]);
 }
 
+const bool counting = (SprintProgress::made.add(&Sprint::updateChongciProgress), true);
+
 } // namespace
 
 void ActivityChongciManager::wake() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/ui/reward.h"
+#include "game/level/context/sprint_progress.h"
 
 #include <array>
 #include <string>
@@ -8,9 +9,6 @@
 namespace game {
 
 class TableRow;
-
-/// What a day of the sprint event counts.
-enum class SprintGoal { payingGuests, eatenOrders, tips, wonLevels, eatenDishes, takings, drinks, upgrades, seconds };
 
 /// One day's goal in the sprint event.
 struct ChongCiData {

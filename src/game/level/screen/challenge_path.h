@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/offers/challenge/activity_mananger.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/prelude.h"
 
 #include <array>
@@ -20,7 +20,7 @@ public:
 
 private:
     template <class T>
-    using PerLevel = std::array<Handle<T>, ActivityMananger::levelsPerDay>;
+    using PerLevel = std::array<Handle<T>, ChallengeState::levelsPerDay>;
 
     void wake() override;
     void placeArrow(int level, Sprite picture);

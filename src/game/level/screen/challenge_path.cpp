@@ -1,4 +1,4 @@
-#include "game/offers/challenge/challenge_path.h"
+#include "game/level/screen/challenge_path.h"
 
 namespace game {
 namespace {

@@ -4,16 +4,18 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/startup/load_level.h"
+#include "game/foundation/ui/interface_hub.h"
 #include "game/foundation/ui/language.h"
+#include "game/foundation/ui/market_window.h"
+#include "game/foundation/ui/popup_layer.h"
 #include "game/level/context/game_manager.h"
-#include "game/lobby/popups/tips_manager.h"
-#include "game/offers/challenge/activity_mananger.h"
-#include "game/offers/challenge/challenge_path.h"
-#include "game/offers/market/market_control.h"
-#include "game/offers/sprint/activity_chongci_manager.h"
+#include "game/level/context/sprint_progress.h"
+#include "game/level/screen/challenge_panels.h"
+#include "game/level/screen/challenge_path.h"
 
 namespace game {
 namespace {
@@ -32,33 +34,32 @@ void showFace(const ChallengePanel& panel, Face face) {
     panel.b_continueActivity->setActive(face == Face::won);
     panel.b_retryActivity->setActive(face == Face::lost);
     panel.i_endLoseTips->setActive(face == Face::lost);
-    panel.i_retryBack->setActive(ActivityMananger::progress_level != 0);
+    panel.i_retryBack->setActive(ChallengeState::progress_level != 0);
     panel.osso_activityEnd->object().setActive(!asksToQuit);
     if (!asksToQuit)
         panel.osso_activityEnd->play(face == Face::won ? "win" : "lose");
 }
 
 std::string levelName() {
-    return "dw_level_" +
-           KVPlatform::shortLevelName(ActivityMananger::progress_chapter, ActivityMananger::progress_level);
+    return "dw_level_" + KVPlatform::shortLevelName(ChallengeState::progress_chapter, ChallengeState::progress_level);
 }
 
 /// Whether another level may be started today; if the time is up, the player is told so.
 bool mayPlayOn() {
-    if (ActivityMananger::isEndThisChapter) {
-        TipsManager::instance->showTipes(
+    if (ChallengeState::isEndThisChapter) {
+        PopupLayer::instance->showTipes(
             localized("本店铺挑战时间已到！请挑战下一个店铺！", "Time is up here! The next restaurant is waiting!"));
         return false;
     }
-    if (ActivityMananger::isOpenActivity == EventState::over)
-        TipsManager::instance->showTipes(
+    if (ChallengeState::isOpenActivity == EventState::over)
+        PopupLayer::instance->showTipes(
             localized("活动时间已到！请退出当前界面！", "The event is over! Please leave this screen."));
-    return ActivityMananger::isOpenActivity == EventState::open;
+    return ChallengeState::isOpenActivity == EventState::open;
 }
 
 bool payForRetry() {
     if (GameBean::playerGems < retryGems) {
-        MarketControl::instance->showNotEnough(Currency::gems);
+        MarketWindow::instance->showNotEnough(Currency::gems);
         return false;
     }
     GameBean::addPlayerGems(-retryGems, true);
@@ -95,29 +96,29 @@ void GameHUD::showActivityEnd() {
     if (FrameworkInit::isDebug)
         isActivityWin = debugWin;
     showFace(challenge_, isActivityWin ? Face::won : Face::lost);
-    if (!std::exchange(ActivityMananger::isJoinGame, true))
+    if (!std::exchange(ChallengeState::isJoinGame, true))
         KVPlatform::StatisticsCustomEvent("dw_gamejoin");
     if (isActivityWin)
         reportChallengeWin();
     else
         reportChallengeLoss();
-    setLevelState(ActivityMananger::progress_level, isActivityWin, false);
-    ActivityMananger::saveActivityData();
+    setLevelState(ChallengeState::progress_level, isActivityWin, false);
+    ChallengeState::saveActivityData();
     GameBean::savePlayerData();
 }
 
 void GameHUD::reportChallengeWin() {
     KVPlatform::CustomEventLevelSuccess(levelName(), starEndNum, GameManager::instance->unservedGuests(), 0);
     end_.eff_piaodai->play();
-    ++ActivityMananger::progress_level;
-    ActivityMananger::unlockAwarde();
-    ActivityChongciManager::updateChongciProgress(SprintGoal::wonLevels, 1);
+    ++ChallengeState::progress_level;
+    ChallengeState::unlockAwarde();
+    SprintProgress::made.raise(SprintGoal::wonLevels, 1);
 }
 
 void GameHUD::reportChallengeLoss() {
     if (++failCount > 1) {
         failCount = 0;
-        ActivityMananger::instance->showActivity();
+        ChallengePanels::instance->showActivity();
     }
     KVPlatform::CustomEventLevelFail(levelName(), GameManager::instance->unservedGuests(), failPercent);
 }
@@ -125,7 +126,7 @@ void GameHUD::reportChallengeLoss() {
 void GameHUD::showActivityQuit() {
     MusicControl::playSound(SoundName::ui_click);
     showFace(challenge_, Face::quit);
-    setLevelState(ActivityMananger::progress_level, false, true);
+    setLevelState(ChallengeState::progress_level, false, true);
 }
 
 void GameHUD::setLevelState(int level, bool asWon, bool isQuit) {
@@ -139,10 +140,10 @@ void GameHUD::setLevelState(int level, bool asWon, bool isQuit) {
 
 void GameHUD::closeActivityEnd() {
     MusicControl::playSound(SoundName::ui_clickClose);
-    const bool isTimeUp = ActivityMananger::isEndThisChapter || ActivityMananger::isOpenActivity == EventState::over;
+    const bool isTimeUp = ChallengeState::isEndThisChapter || ChallengeState::isOpenActivity == EventState::over;
     if (isActivityWin || isTimeUp) {
         quitActivity(false);
-    } else if (ActivityMananger::isOpenActivity == EventState::open) {
+    } else if (ChallengeState::isOpenActivity == EventState::open) {
         actPanelState = true;
         showActivityQuit();
     }
@@ -150,35 +151,35 @@ void GameHUD::closeActivityEnd() {
 
 void GameHUD::retry_activity() {
     MusicControl::playSound(SoundName::ui_click);
-    if (mayPlayOn() && (ActivityMananger::progress_level == 0 || payForRetry()))
-        ActivityMananger::instance->showActivityLevelInfor();
+    if (mayPlayOn() && (ChallengeState::progress_level == 0 || payForRetry()))
+        ChallengePanels::instance->showActivityLevelInfor();
 }
 
 void GameHUD::continueActicity() {
     MusicControl::playSound(SoundName::ui_click);
     if (!mayPlayOn())
         return;
-    if (ActivityMananger::isPathWon()) {
+    if (ChallengeState::isPathWon()) {
         quitActivity(false);
     } else {
-        ActivityMananger::gameHudState = false;
-        ActivityMananger::instance->showActivityLevelInfor();
+        ChallengeState::gameHudState = false;
+        ChallengePanels::instance->showActivityLevelInfor();
     }
 }
 
 void GameHUD::quitActivity(bool isResetLevelProgress) {
     MusicControl::playSound(SoundName::ui_click);
-    ActivityMananger::isPlayActivityMode = false;
-    ActivityMananger::isAutoShowActivityPanel = true;
+    ChallengeState::isPlayActivityMode = false;
+    ChallengeState::isAutoShowActivityPanel = true;
     Time::setScale(1);
     MusicControl::setMusicSpeed(1);
     LoadLevel::loadLobby();
-    KVPlatform::CustomEventChallengeTime(DateTime::now() - ActivityMananger::challenge_time);
+    KVPlatform::CustomEventChallengeTime(DateTime::now() - ChallengeState::challenge_time);
     KVPlatform::HideNative();
     if (isResetLevelProgress) {
-        ActivityMananger::gameHudState = true;
-        ActivityMananger::progress_level = 0;
-        ActivityMananger::saveActivityData();
+        ChallengeState::gameHudState = true;
+        ChallengeState::progress_level = 0;
+        ChallengeState::saveActivityData();
     }
 }
 
