@@ -3,9 +3,9 @@
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/challenge/activity_mananger.h"
-#include "game/offers/market/market_control.h"
 #include "game/tutorials/lesson_hooks.h"
 
 #include <utility>
@@ -51,13 +51,13 @@ void LobbyControl::init() {
         ActivityMananger::setActivityDate();
     initButtons();
     initSdjButton();
-    MarketControl::instance->p_ui->show();
+    MarketPanels::instance->p_ui->show();
     initAchievements();
     // Before the pop-ups and the advert, which stay away from a lesson.
     lessons::lobbyOpened();
     initMap();
     initPacks();
-    MarketControl::updateHUD.add(this, &LobbyControl::updateShopUpgradeState);
+    InterfaceHub::updateHUD.add(this, &LobbyControl::updateShopUpgradeState);
     ChallengeState::updateActivityTime.add(this, &LobbyControl::cutActivityTime);
     cutActivityTime();
     openWheelWhenEarned();

@@ -5,11 +5,11 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/countdown_text.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/holiday/acitvity_package.h"
 #include "game/offers/holiday/activity_sdj_libao_manager.h"
-#include "game/offers/market/market_control.h"
 #include "game/offers/sprint/activity_chongci_manager.h"
 
 namespace game {
@@ -63,7 +63,7 @@ void LobbyControl::showSdjSign() {
 
 void LobbyControl::showSdjLibao() {
     MusicControl::playSound(SoundName::ui_click);
-    MarketControl::instance->showSDJLibao();
+    MarketPanels::instance->showSDJLibao();
 }
 
 void LobbyControl::showChildrenDay() {
@@ -73,7 +73,7 @@ void LobbyControl::showChildrenDay() {
 
 void LobbyControl::showWsjLibao() {
     MusicControl::playSound(SoundName::ui_click);
-    MarketControl::instance->showWSJLibao();
+    MarketPanels::instance->showWSJLibao();
 }
 
 void LobbyControl::showChongci() {

@@ -5,11 +5,11 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/scene_moment.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/holiday/acitvity_package.h"
 #include "game/offers/holiday/activity_sdj_libao_manager.h"
-#include "game/offers/market/market_control.h"
 
 namespace game {
 namespace {
@@ -64,7 +64,7 @@ Routine TipsManager::showNext2() {
         co_return;
     if (ActivitySdjLibaoManager::isOnOffer()) {
         ChallengeState::isAutoShowActivityLibaoPanel = false;
-        MarketControl::instance->showSDJLibao();
+        MarketPanels::instance->showSDJLibao();
     } else if (ActivityMananger::instance) {
         ActivityMananger::instance->showActivity();
     }
