@@ -8,10 +8,10 @@
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/foundation/tasks/task_shop.h"
+#include "game/lobby/goals/achievement_control.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/goals/achievement_control.h"
 #include "game/tutorials/lesson_hooks.h"
 
 namespace game {

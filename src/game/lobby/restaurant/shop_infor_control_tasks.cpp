@@ -2,8 +2,8 @@
 
 #include "game/foundation/player/shop_bean.h"
 #include "game/foundation/tasks/task_shop.h"
+#include "game/lobby/goals/mission_control.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
-#include "game/offers/goals/mission_control.h"
 #include "game/tutorials/lobby_lesson_steps.h"
 
 namespace game {
