@@ -2,12 +2,13 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/scene_moment.h"
+#include "game/lobby/holiday/challenge_entry.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/holiday/acitvity_package.h"
 #include "game/offers/holiday/activity_sdj_libao_manager.h"
 
@@ -65,8 +66,8 @@ Routine TipsManager::showNext2() {
     if (ActivitySdjLibaoManager::isOnOffer()) {
         ChallengeState::isAutoShowActivityLibaoPanel = false;
         MarketPanels::instance->showSDJLibao();
-    } else if (ActivityMananger::instance) {
-        ActivityMananger::instance->showActivity();
+    } else if (ChallengeEntry::instance) {
+        ChallengeEntry::instance->showActivity();
     }
 }
 

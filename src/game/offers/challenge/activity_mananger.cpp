@@ -91,6 +91,7 @@ RewardList readRewards(const TableRow& row) {
 
 void ActivityMananger::start() {
     instance = this;
+    ChallengeEntry::instance = this;
     loadAwardeData();
     loadActivityData();
     readProgress();

@@ -5,6 +5,7 @@
 #include "engine/services/date_time.h"
 #include "game/foundation/player/challenge_state.h"
 #include "game/foundation/ui/reward.h"
+#include "game/lobby/holiday/challenge_entry.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,7 @@ class ChallengePath;
 enum class AwardState { playing, claimable, claimed };
 
 /// The holiday challenge event ("activity manager"): each day, five prepared levels in one restaurant.
-class ActivityMananger : public engine::Component, public ChallengeState {
+class ActivityMananger : public ChallengeEntry, public ChallengeState {
 public:
     static inline engine::Handle<ActivityMananger> instance;
 
@@ -49,8 +50,8 @@ public:
 
     void describe(engine::Schema& schema) override;
 
-    /// Opens the challenge panel.
-    void showActivity();
+    void showActivity() override;
+    void beginDayAfterLevel() override { setActivityDate(); }
     /// Opens the panel from which the next level starts, and enters the challenge mode.
     void showActivityLevelInfor();
     /// Closes whichever of the two panels is open, as their close buttons do, which also leaves the challenge mode.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// The holiday challenge as the lobby reaches it: the panel that its button and its pop-ups open, and the new day
+/// that waits for the player to be back from a level. The challenge event (`ActivityMananger`) derives from it.
+class ChallengeEntry : public Component {
+public:
+    /// The same object as `ActivityMananger::instance`.
+    static inline Handle<ChallengeEntry> instance;
+
+    /// Opens the challenge panel.
+    virtual void showActivity() = 0;
+    /// Begins the day that came while a level was being played, or closes the event if its dates are over.
+    virtual void beginDayAfterLevel() = 0;
+};
+
+} // namespace game
