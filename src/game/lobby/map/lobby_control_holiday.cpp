@@ -6,11 +6,10 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/countdown_text.h"
 #include "game/lobby/holiday/challenge_entry.h"
+#include "game/lobby/holiday/holiday_packs.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/holiday/acitvity_package.h"
-#include "game/offers/holiday/activity_sdj_libao_manager.h"
 #include "game/offers/sprint/activity_chongci_manager.h"
 
 namespace game {
@@ -37,12 +36,12 @@ void LobbyControl::describeHoliday(Schema& schema) {
 
 void LobbyControl::initSdjButton() {
     const bool isHoliday = ChallengeState::isOpenActivity == EventState::open;
-    b_childrenDay_libao->setActive(AcitvityPackage::instance && AcitvityPackage::instance->canShowPackage);
+    b_childrenDay_libao->setActive(ChildrensDayPack::instance && ChildrensDayPack::instance->canShowPackage);
     b_chongci_sdj->hide();
     b_wsj_libao->setActive(!GameBean::isBuyWSJLibao);
     b_qiandao_sdj->setActive(isHoliday);
     b_tiaozhan_sdj->setActive(isHoliday);
-    b_libao_sdj->setActive(ActivitySdjLibaoManager::isOnOffer());
+    b_libao_sdj->setActive(HolidayPackState::isOnOffer());
 }
 
 void LobbyControl::cutActivityTime() {
@@ -69,7 +68,7 @@ void LobbyControl::showSdjLibao() {
 
 void LobbyControl::showChildrenDay() {
     MusicControl::playSound(SoundName::ui_click);
-    AcitvityPackage::instance->showPackage();
+    ChildrensDayPack::instance->showPackage();
 }
 
 void LobbyControl::showWsjLibao() {
