@@ -7,10 +7,10 @@
 #include "game/foundation/ui/countdown_text.h"
 #include "game/lobby/holiday/challenge_entry.h"
 #include "game/lobby/holiday/holiday_packs.h"
+#include "game/lobby/holiday/sprint_progress.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/sprint/activity_chongci_manager.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void LobbyControl::initSdjButton() {
 }
 
 void LobbyControl::cutActivityTime() {
-    t_chongci_time_sdj->setText(hoursMinutes(ActivityChongciManager::activityTime));
+    t_chongci_time_sdj->setText(hoursMinutes(SprintProgress::activityTime));
     t_qiandao_time_sdj->setText(hoursMinutes(ChallengeState::activityEndTime));
     t_libao_time_sdj->setText(hoursMinutes(ChallengeState::activityLibaoEndTime));
     t_tiaozhan_sdj->setText(hoursMinutes(ChallengeState::activityTime));

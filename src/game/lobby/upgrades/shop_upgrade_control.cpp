@@ -4,11 +4,11 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/lobby/holiday/sprint_progress.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/lobby/upgrades/upgrade_exp_control.h"
 #include "game/lobby/upgrades/upgrade_rules.h"
-#include "game/offers/sprint/activity_chongci_manager.h"
 #include "game/tutorials/lobby_lesson_steps.h"
 
 #include <cmath>
@@ -177,7 +177,7 @@ void ShopUpgradeControl::lvUp() {
     }
     // With nobody watching no icons fly, whose arrival would redraw the resource bar.
     GameBean::addPlayerExp(exp, !isWatched);
-    ActivityChongciManager::updateChongciProgress(SprintGoal::upgrades, 1);
+    SprintProgress::upgradeBought.raise();
 }
 
 } // namespace game

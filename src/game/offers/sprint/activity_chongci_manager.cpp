@@ -38,6 +38,7 @@ SavedGroup sprintGroup() {
 
 void ActivityChongciManager::wake() {
     instance = this;
+    upgradeBought.add(this, [] { updateChongciProgress(SprintGoal::upgrades, 1); });
     loadData();
 }
 
