@@ -3,8 +3,8 @@
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/my_tools.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/market/market_control.h"
 #include "game/tutorials/lesson_hooks.h"
 
 namespace game {
@@ -52,15 +52,15 @@ const ResourceUiControl* ResourceUiControl::onScreen() {
 
 void ResourceUiControl::onShow() {
     shownBars.emplace_back(this);
-    MarketControl::updateHUD.add(this, &ResourceUiControl::updateHUD);
-    MarketControl::updateLevelUpEff.add(this, &ResourceUiControl::updateLevelUp_Eff);
+    InterfaceHub::updateHUD.add(this, &ResourceUiControl::updateHUD);
+    InterfaceHub::updateLevelUpEff.add(this, &ResourceUiControl::updateLevelUp_Eff);
     init();
 }
 
 void ResourceUiControl::onHide() {
     std::erase(shownBars, Handle<ResourceUiControl>(this));
-    MarketControl::updateHUD.removeAll(this);
-    MarketControl::updateLevelUpEff.removeAll(this);
+    InterfaceHub::updateHUD.removeAll(this);
+    InterfaceHub::updateLevelUpEff.removeAll(this);
 }
 
 void ResourceUiControl::init() {
@@ -100,8 +100,8 @@ Routine ResourceUiControl::closeLevelUpEff() {
 }
 
 void ResourceUiControl::onClick_showMarket(MarketPage page) {
-    if (!lessons::running() && !isOpen(TipsManager::instance->p_sign) && !isOpen(MarketControl::instance->p_sdj_libao))
-        MarketControl::instance->showMarket(page);
+    if (!lessons::running() && !isOpen(TipsManager::instance->p_sign) && !isOpen(MarketPanels::instance->p_sdj_libao))
+        MarketPanels::instance->showMarket(page);
 }
 
 } // namespace game

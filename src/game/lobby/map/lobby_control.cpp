@@ -2,10 +2,11 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/lobby/holiday/challenge_entry.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/challenge/activity_mananger.h"
-#include "game/offers/market/market_control.h"
 #include "game/tutorials/lesson_hooks.h"
 
 #include <utility>
@@ -48,16 +49,16 @@ void LobbyControl::start() {
 
 void LobbyControl::init() {
     if (std::exchange(ChallengeState::isEndThisChapter, false))
-        ActivityMananger::setActivityDate();
+        ChallengeEntry::instance->beginDayAfterLevel();
     initButtons();
     initSdjButton();
-    MarketControl::instance->p_ui->show();
+    MarketPanels::instance->p_ui->show();
     initAchievements();
     // Before the pop-ups and the advert, which stay away from a lesson.
     lessons::lobbyOpened();
     initMap();
     initPacks();
-    MarketControl::updateHUD.add(this, &LobbyControl::updateShopUpgradeState);
+    InterfaceHub::updateHUD.add(this, &LobbyControl::updateShopUpgradeState);
     ChallengeState::updateActivityTime.add(this, &LobbyControl::cutActivityTime);
     cutActivityTime();
     openWheelWhenEarned();
@@ -70,7 +71,7 @@ void LobbyControl::showFirstPopUps() {
         TipsManager::instance->showSign();
     if (ChallengeState::isOpenActivity == EventState::open &&
         std::exchange(ChallengeState::isAutoShowActivityPanel, false))
-        ActivityMananger::instance->showActivity();
+        ChallengeEntry::instance->showActivity();
 }
 
 void LobbyControl::resumeLobby() {

@@ -8,10 +8,10 @@
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/foundation/tasks/task_shop.h"
+#include "game/lobby/goals/achievement_control.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/goals/achievement_control.h"
-#include "game/offers/market/market_control.h"
 #include "game/tutorials/lesson_hooks.h"
 
 namespace game {
@@ -71,7 +71,7 @@ void LobbyControl::estimateAchievementState() {
 void LobbyControl::openPanel(Object& panel, void (LobbyControl::*close)()) {
     MusicControl::playSound(SoundName::ui_click);
     panel.show();
-    MarketControl::pushWindow(panel, this, close);
+    InterfaceHub::pushWindow(panel, this, close);
     KVPlatform::HideIcon();
 }
 
@@ -97,7 +97,7 @@ void LobbyControl::closeSetting() {
 }
 
 void LobbyControl::showAdIcon() {
-    const bool covered = !object().shown() || MarketControl::instance->MarktingCanvas->active() ||
+    const bool covered = !object().shown() || MarketPanels::instance->MarktingCanvas->active() ||
                          p_p_achievement->active() || p_setting->active() || p_buyShop->active();
     if (!FrameworkInit::isAdMode || covered || lessons::running() || !KVPlatform::HasIcon())
         return;

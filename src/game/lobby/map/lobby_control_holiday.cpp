@@ -2,15 +2,15 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/countdown_text.h"
+#include "game/level/context/sprint_progress.h"
+#include "game/lobby/holiday/challenge_entry.h"
+#include "game/lobby/holiday/holiday_packs.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/challenge/activity_mananger.h"
-#include "game/offers/holiday/acitvity_package.h"
-#include "game/offers/holiday/activity_sdj_libao_manager.h"
-#include "game/offers/market/market_control.h"
-#include "game/offers/sprint/activity_chongci_manager.h"
 
 namespace game {
 
@@ -36,23 +36,23 @@ void LobbyControl::describeHoliday(Schema& schema) {
 
 void LobbyControl::initSdjButton() {
     const bool isHoliday = ChallengeState::isOpenActivity == EventState::open;
-    b_childrenDay_libao->setActive(AcitvityPackage::instance && AcitvityPackage::instance->canShowPackage);
+    b_childrenDay_libao->setActive(ChildrensDayPack::instance && ChildrensDayPack::instance->canShowPackage);
     b_chongci_sdj->hide();
     b_wsj_libao->setActive(!GameBean::isBuyWSJLibao);
     b_qiandao_sdj->setActive(isHoliday);
     b_tiaozhan_sdj->setActive(isHoliday);
-    b_libao_sdj->setActive(ActivitySdjLibaoManager::isOnOffer());
+    b_libao_sdj->setActive(HolidayPackState::isOnOffer());
 }
 
 void LobbyControl::cutActivityTime() {
-    t_chongci_time_sdj->setText(hoursMinutes(ActivityChongciManager::activityTime));
+    t_chongci_time_sdj->setText(hoursMinutes(SprintProgress::activityTime));
     t_qiandao_time_sdj->setText(hoursMinutes(ChallengeState::activityEndTime));
     t_libao_time_sdj->setText(hoursMinutes(ChallengeState::activityLibaoEndTime));
     t_tiaozhan_sdj->setText(hoursMinutes(ChallengeState::activityTime));
 }
 
 void LobbyControl::showActivity() {
-    ActivityMananger::instance->showActivity();
+    ChallengeEntry::instance->showActivity();
     KVPlatform::StatisticsCustomEvent("challenge_button_entry");
 }
 
@@ -63,17 +63,17 @@ void LobbyControl::showSdjSign() {
 
 void LobbyControl::showSdjLibao() {
     MusicControl::playSound(SoundName::ui_click);
-    MarketControl::instance->showSDJLibao();
+    MarketPanels::instance->showSDJLibao();
 }
 
 void LobbyControl::showChildrenDay() {
     MusicControl::playSound(SoundName::ui_click);
-    AcitvityPackage::instance->showPackage();
+    ChildrensDayPack::instance->showPackage();
 }
 
 void LobbyControl::showWsjLibao() {
     MusicControl::playSound(SoundName::ui_click);
-    MarketControl::instance->showWSJLibao();
+    MarketPanels::instance->showWSJLibao();
 }
 
 void LobbyControl::showChongci() {

@@ -5,7 +5,7 @@
 #include "game/foundation/ui/countdown_text.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/map/newbie_pack.h"
-#include "game/offers/market/market_control.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/tutorials/lesson_hooks.h"
 
 #include <utility>
@@ -50,13 +50,13 @@ void LobbyControl::initPacks() {
         endNewbiePack();
     startCountdowns();
 
-    MarketControl::_updateFreeGemTime.add(this, &LobbyControl::callBackTimeUp);
-    MarketControl::_updateFreeShow.add(this, &LobbyControl::showCountTime);
-    MarketControl::_updateFreeGemTimeSend.add(this, &LobbyControl::callBackTime);
-    MarketControl::_updateLibaoTimeSend.add(this, &LobbyControl::callBackChaozhiLibaoTime);
-    MarketControl::chaozhiLibaoEnded.add(this, [this] { b_chaozhiLibao->hide(); });
+    MarketPanels::_updateFreeGemTime.add(this, &LobbyControl::callBackTimeUp);
+    MarketPanels::_updateFreeShow.add(this, &LobbyControl::showCountTime);
+    MarketPanels::_updateFreeGemTimeSend.add(this, &LobbyControl::callBackTime);
+    MarketPanels::_updateLibaoTimeSend.add(this, &LobbyControl::callBackChaozhiLibaoTime);
+    MarketPanels::chaozhiLibaoEnded.add(this, [this] { b_chaozhiLibao->hide(); });
     if (!GameBean::freeGemsCoolDown().isRunning())
-        MarketControl::_updateFreeGemTime.raise();
+        MarketPanels::_updateFreeGemTime.raise();
 }
 
 void LobbyControl::startCountdowns() {
@@ -87,38 +87,38 @@ Routine LobbyControl::countDownTehui() {
 
 void LobbyControl::showTehuiLibao() {
     if (GameBean::showTehuiLibaoState && !lessons::running() && !std::exchange(GameBean::isFirstShow, true))
-        MarketControl::instance->showXianshitehui();
+        MarketPanels::instance->showXianshitehui();
 }
 
 void LobbyControl::onClick_showMarketingGift() {
     KVPlatform::StatisticsCustomEvent("礼包页展示");
-    MarketControl::instance->showMarket(MarketPage::gifts);
+    MarketPanels::instance->showMarket(MarketPage::gifts);
 }
 
 void LobbyControl::onClick_showXinshoulibao() {
     KVPlatform::StatisticsCustomEvent("新手礼包按钮点击");
-    MarketControl::instance->showXinshoulibao();
+    MarketPanels::instance->showXinshoulibao();
 }
 
 void LobbyControl::close_xinshoulibao() {
-    MarketControl::instance->closeXinshoulibao();
+    MarketPanels::instance->closeXinshoulibao();
 }
 
 void LobbyControl::onClick_showXianshitehui() {
     KVPlatform::StatisticsCustomEvent("限时特惠按钮点击");
-    MarketControl::instance->showXianshitehui();
+    MarketPanels::instance->showXianshitehui();
 }
 
 void LobbyControl::close_xianshitehui() {
-    MarketControl::instance->closeXianshitehui();
+    MarketPanels::instance->closeXianshitehui();
 }
 
 void LobbyControl::onClick_showChaozhiLibao() {
-    MarketControl::instance->showChaozhiLibao();
+    MarketPanels::instance->showChaozhiLibao();
 }
 
 void LobbyControl::click_freeGems() {
-    MarketControl::instance->clickVideo(VideoButton::lobby);
+    MarketPanels::instance->clickVideo(VideoButton::lobby);
 }
 
 void LobbyControl::callBackTimeUp() {
@@ -127,7 +127,7 @@ void LobbyControl::callBackTimeUp() {
 }
 
 void LobbyControl::showCountTime() {
-    b_freeGems->setColor(MarketControl::coolingDown);
+    b_freeGems->setColor(MarketPanels::coolingDown);
     i_timeBack->show();
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/foundation/player/current_jar.h"
 #include "game/lobby/map/lobby_control.h"
-#include "game/offers/market/market_control.h"
+#include "game/lobby/popups/market_panels.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ void LobbyControl::hidePiggyIcon() {
 }
 
 void LobbyControl::onClick_showPiggy() {
-    MarketControl::instance->showPiggyBank();
+    MarketPanels::instance->showPiggyBank();
 }
 
 } // namespace game

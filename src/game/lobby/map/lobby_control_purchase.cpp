@@ -7,7 +7,7 @@
 #include "game/foundation/tasks/task_shop.h"
 #include "game/foundation/ui/language.h"
 #include "game/lobby/map/lobby_control.h"
-#include "game/offers/market/market_control.h"
+#include "game/lobby/popups/market_panels.h"
 
 namespace game {
 namespace {
@@ -50,13 +50,13 @@ void LobbyControl::showBuyShop(ShopState state) {
     b_buyShop->setActive(state == ShopState::purchasable);
     t_buyTips->setText(fillIn(localized(str_lock_cn, str_lock_en), "~", data->unlockCondition));
     t_buyTips->object().parent()->setActive(state == ShopState::locked);
-    MarketControl::pushWindow(p_buyShop, this, &LobbyControl::closeBuyShop);
+    InterfaceHub::pushWindow(p_buyShop, this, &LobbyControl::closeBuyShop);
 }
 
 void LobbyControl::buyShop() {
     const auto [golds, gems] = data->buyShopCondition;
     if (GameBean::playerGems < gems || GameBean::playerGolds < golds) {
-        MarketControl::instance->showNotEnough(GameBean::playerGems < gems ? Currency::gems : Currency::gold);
+        MarketPanels::instance->showNotEnough(GameBean::playerGems < gems ? Currency::gems : Currency::gold);
         KVPlatform::HideIcon();
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/countdown_text.h"
-#include "game/offers/market/market_control.h"
+#include "game/lobby/popups/market_panels.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ Routine countDownXinshou(Handle<Object> button, Handle<Label> time) {
         co_await seconds(wait);
     }
     button->hide();
-    MarketControl::instance->closeXinshoulibao();
+    MarketPanels::instance->closeXinshoulibao();
     endNewbiePack();
 }
 

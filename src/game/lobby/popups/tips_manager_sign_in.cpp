@@ -2,14 +2,14 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/scene_moment.h"
+#include "game/lobby/holiday/challenge_entry.h"
+#include "game/lobby/holiday/holiday_packs.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/challenge/activity_mananger.h"
-#include "game/offers/holiday/acitvity_package.h"
-#include "game/offers/holiday/activity_sdj_libao_manager.h"
-#include "game/offers/market/market_control.h"
 
 namespace game {
 namespace {
@@ -39,8 +39,8 @@ Routine TipsManager::showNext() {
         co_return;
     if (ChallengeState::isOpenActivity == EventState::open)
         showSignSdj();
-    else if (AcitvityPackage::instance && AcitvityPackage::instance->canShowPackage)
-        AcitvityPackage::instance->showPackage();
+    else if (ChildrensDayPack::instance && ChildrensDayPack::instance->canShowPackage)
+        ChildrensDayPack::instance->showPackage();
     else if (LobbyControl::instance)
         LobbyControl::instance->showTehuiLibao();
 }
@@ -60,13 +60,13 @@ Routine TipsManager::showNext2() {
     const SceneMoment meantFor;
     co_await seconds(pauseAfterHoliday);
     KVPlatform::StatisticsCustomEvent("challenge_auto_entry");
-    if (!meantFor.holds() || !ActivitySdjLibaoManager::hasTierLeft() || !ChallengeState::isAutoShowActivityLibaoPanel)
+    if (!meantFor.holds() || !HolidayPackState::hasTierLeft() || !ChallengeState::isAutoShowActivityLibaoPanel)
         co_return;
-    if (ActivitySdjLibaoManager::isOnOffer()) {
+    if (HolidayPackState::isOnOffer()) {
         ChallengeState::isAutoShowActivityLibaoPanel = false;
-        MarketControl::instance->showSDJLibao();
-    } else if (ActivityMananger::instance) {
-        ActivityMananger::instance->showActivity();
+        MarketPanels::instance->showSDJLibao();
+    } else if (ChallengeEntry::instance) {
+        ChallengeEntry::instance->showActivity();
     }
 }
 

@@ -5,8 +5,8 @@
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/market/market_control.h"
 
 namespace game {
 
@@ -35,10 +35,10 @@ void TipsManager::callBackFinishVideo() {
         return;
     if (GameBean::adOpenValues < GameBean::adOpenMaxValues) {
         ++GameBean::adOpenValues;
-        MarketControl::instance->doCountFreeGemTime(true);
+        MarketPanels::instance->doCountFreeGemTime(true);
     } else {
         GameBean::adOpenValues = GameBean::adOpenMaxValues;
-        MarketControl::_updateFreeGemTime.raise();
+        MarketPanels::_updateFreeGemTime.raise();
     }
 }
 

@@ -11,8 +11,8 @@
 #include "game/foundation/ui/language.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/map/newbie_pack.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/offers/market/market_control.h"
 #include "game/tutorials/lesson_hooks.h"
 
 #include <utility>
@@ -58,8 +58,8 @@ void ShopInforControl::start() {
     showRestaurant();
     startRoutine(init());
 
-    MarketControl::updateHUD.add(this, &ShopInforControl::updateHUD);
-    MarketControl::updateUI();
+    InterfaceHub::updateHUD.add(this, &ShopInforControl::updateHUD);
+    InterfaceHub::updateUI();
     TaskShop::updateTaskProgress.add(this, &ShopInforControl::estimateMissionState);
     estimateMissionState();
     gateTabs();
@@ -70,7 +70,7 @@ void ShopInforControl::start() {
         startRoutine(countDownXinshou(b_xinshou, t_xinshouTime));
     KVPlatform::HideIcon();
     isShowAds = false;
-    MarketControl::pushWindow(&object(), this, &ShopInforControl::close);
+    InterfaceHub::pushWindow(&object(), this, &ShopInforControl::close);
     cor_updateEarningsTime = startRoutine(updateEarningsTime());
 }
 
@@ -127,14 +127,14 @@ void ShopInforControl::showWaitingOffers() {
     if (lessons::running())
         return;
     if (std::exchange(isShowXinshou, false))
-        MarketControl::instance->showXinshoulibao();
+        MarketPanels::instance->showXinshoulibao();
     if (!GameBean::isRateGame && hasWonTruckLevel(ratingLevel) && GameBean::rate_playLevelCount <= 0)
         TipsManager::instance->show5XingPingJia();
 }
 
 bool ShopInforControl::isUpgradePanelDue() {
     return !lessons::running() && lessons::hasReached(LessonMark::kitchenUpgrades) &&
-           hasWonTruckLevel(automaticUpgradeLevel) && !MarketControl::instance->p_xinshoulibao->shown() &&
+           hasWonTruckLevel(automaticUpgradeLevel) && !MarketPanels::instance->p_xinshoulibao->shown() &&
            !TipsManager::instance->p_pingjia->shown();
 }
 
@@ -158,12 +158,12 @@ void ShopInforControl::close() {
 }
 
 void ShopInforControl::onClick_showMarket(MarketPage index) {
-    MarketControl::instance->showMarket(index);
+    MarketPanels::instance->showMarket(index);
 }
 
 void ShopInforControl::onClick_showXinshoulibao() {
     KVPlatform::StatisticsCustomEvent("新手礼包按钮点击");
-    MarketControl::instance->showXinshoulibao();
+    MarketPanels::instance->showXinshoulibao();
 }
 
 void ShopInforControl::openPanel(Object& panel, void (ShopInforControl::*closer)()) {
@@ -171,7 +171,7 @@ void ShopInforControl::openPanel(Object& panel, void (ShopInforControl::*closer)
     // The panel that was opened last lies on top, which is also the one that the back key closes.
     panel.moveToLast();
     panel.show();
-    MarketControl::pushWindow(&panel, this, closer);
+    InterfaceHub::pushWindow(&panel, this, closer);
 }
 
 void ShopInforControl::closePanel(Object& panel) {

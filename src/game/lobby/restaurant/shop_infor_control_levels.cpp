@@ -9,10 +9,10 @@
 #include "game/foundation/ui/language.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
 #include "game/lobby/restaurant/level_control.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
-#include "game/offers/market/market_control.h"
 
 #include <algorithm>
 #include <utility>
@@ -121,7 +121,7 @@ void ShopInforControl::closeLevelInforPanel() {
 }
 
 void ShopInforControl::startGame() {
-    MarketControl::instance->p_ui->hide();
+    MarketPanels::instance->p_ui->hide();
     MusicControl::playSound(SoundName::ui_click);
     lessons::raise(Cue::levelStarted);
     LoadLevel::loadSelectedLevel();

@@ -3,8 +3,8 @@
 #include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/shop_bean.h"
 #include "game/foundation/tasks/task_shop.h"
+#include "game/lobby/goals/mission_control.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
-#include "game/offers/goals/mission_control.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/player/game_bean.h"
+#include "game/level/context/sprint_progress.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/lobby/upgrades/upgrade_exp_control.h"
 #include "game/lobby/upgrades/upgrade_rules.h"
-#include "game/offers/market/market_control.h"
-#include "game/offers/sprint/activity_chongci_manager.h"
 #include "game/tutorials/lesson_hooks.h"
 
 #include <cmath>
@@ -106,7 +106,7 @@ int ShopUpgradeControl::experience() const {
 void ShopUpgradeControl::upgrade() {
     const auto [golds, gems] = price();
     if (!isEnough(*shopBean, *data)) {
-        MarketControl::instance->showNotEnough(GameBean::playerGems < gems ? Currency::gems : Currency::gold);
+        MarketPanels::instance->showNotEnough(GameBean::playerGems < gems ? Currency::gems : Currency::gold);
         return;
     }
     GameBean::addPlayerGolds(-golds, true);
@@ -145,7 +145,7 @@ void ShopUpgradeControl::logicTime() {
 
 void ShopUpgradeControl::speedUp() {
     if (GameBean::playerGems < speedUpPrice) {
-        MarketControl::instance->showNotEnough(Currency::gems);
+        MarketPanels::instance->showNotEnough(Currency::gems);
         return;
     }
     MusicControl::playSound(SoundName::ui_buy);
@@ -177,7 +177,7 @@ void ShopUpgradeControl::lvUp() {
     }
     // With nobody watching no icons fly, whose arrival would redraw the resource bar.
     GameBean::addPlayerExp(exp, !isWatched);
-    ActivityChongciManager::updateChongciProgress(SprintGoal::upgrades, 1);
+    SprintProgress::upgradeBought.raise();
 }
 
 } // namespace game

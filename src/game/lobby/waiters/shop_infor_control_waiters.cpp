@@ -5,10 +5,10 @@
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/language.h"
 #include "game/lobby/map/lobby_control.h"
+#include "game/lobby/popups/market_panels.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/lobby/waiters/payout.h"
 #include "game/lobby/waiters/waiter_figure.h"
-#include "game/offers/market/market_control.h"
 
 #include <utility>
 
@@ -106,7 +106,7 @@ void ShopInforControl::updateHireButton() {
 void ShopInforControl::hireWaiter() {
     const ShopBean::Price price = shopBean->getWaiterHirePrice();
     if (isInGems(price) && GameBean::playerGems < price.gems) {
-        MarketControl::instance->showNotEnough(Currency::gems);
+        MarketPanels::instance->showNotEnough(Currency::gems);
     } else if (isInGems(price)) {
         if (std::cmp_less(shopBean->haveWaiterNum, waiterFigures.size()))
             waiterFigures.at(shopBean->haveWaiterNum)->celebrate();

@@ -72,6 +72,7 @@ RewardList readRewards(const TableRow& row) {
 void ActivityMananger::start() {
     instance = this;
     ChallengePanels::instance = this;
+    ChallengeEntry::instance = this;
     loadAwardeData();
     loadActivityData();
     readProgress();

@@ -5,7 +5,7 @@
 #include "engine/services/date_time.h"
 #include "game/foundation/player/challenge_state.h"
 #include "game/foundation/ui/reward.h"
-#include "game/level/screen/challenge_panels.h"
+#include "game/lobby/holiday/challenge_entry.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@ namespace game {
 class ChallengePath;
 
 /// The holiday challenge event ("activity manager"): each day, five prepared levels in one restaurant.
-class ActivityMananger : public ChallengePanels, public ChallengeState {
+class ActivityMananger : public ChallengeEntry, public ChallengeState {
 public:
     static inline engine::Handle<ActivityMananger> instance;
 
@@ -33,6 +33,7 @@ public:
 
     /// Opens the challenge panel.
     void showActivity() override;
+    void beginDayAfterLevel() override { setActivityDate(); }
     /// Opens the panel from which the next level starts, and enters the challenge mode.
     void showActivityLevelInfor() override;
     /// Closes whichever of the two panels is open, as their close buttons do, which also leaves the challenge mode.

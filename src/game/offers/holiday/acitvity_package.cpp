@@ -36,6 +36,7 @@ void AcitvityPackage::describe(Schema& schema) {
 
 void AcitvityPackage::start() {
     instance = this;
+    ChildrensDayPack::instance = this;
     if (hasBegun() && !wasTaken())
         startRoutine(cutTime());
 }

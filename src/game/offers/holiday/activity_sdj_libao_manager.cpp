@@ -28,15 +28,6 @@ void pickTierBySpending() {
 
 } // namespace
 
-bool ActivitySdjLibaoManager::hasTierLeft() {
-    return GameBean::isBuySDJLibao < tierCount;
-}
-
-bool ActivitySdjLibaoManager::isOnOffer() {
-    return hasTierLeft() && ActivityMananger::activityLibaoBeginTime <= TimeSpan{} &&
-           ActivityMananger::activityLibaoEndTime > TimeSpan{};
-}
-
 void ActivitySdjLibaoManager::describe(Schema& schema) {
     OfferView::describe(schema);
     schema.field("iapData", iapData);

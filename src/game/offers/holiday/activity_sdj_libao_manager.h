@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/lobby/holiday/holiday_packs.h"
 #include "game/offers/market/offer_view.h"
 
 #include <array>
@@ -7,13 +8,9 @@
 namespace game {
 
 /// The holiday pack, in three tiers: the spending total picks the first, and taking one leads to the next.
-class ActivitySdjLibaoManager : public OfferView {
+class ActivitySdjLibaoManager : public OfferView, public HolidayPackState {
 public:
     static inline Handle<ActivitySdjLibaoManager> instance;
-
-    static bool hasTierLeft();
-    /// The pack's days have begun and not ended, and a tier is left.
-    static bool isOnOffer();
 
     void describe(Schema& schema) override;
 
@@ -21,7 +18,6 @@ public:
     void init();
 
 private:
-    static constexpr int tierCount = 3;
     template <class T>
     using PerTier = std::array<T, tierCount>;
 

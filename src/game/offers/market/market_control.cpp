@@ -23,9 +23,7 @@ constexpr float challengeDelay = 0.2F;
 } // namespace
 
 void MarketControl::describe(Schema& schema) {
-    InterfaceHub::describe(schema);
-    schema.field("MarktingCanvas", MarktingCanvas);
-    schema.field("p_ui", p_ui);
+    MarketPanels::describe(schema);
     schema.field("p_market", p_market);
     schema.field("pages", pages);
     schema.field("selectedTabs", selectedTabs);
@@ -34,11 +32,9 @@ void MarketControl::describe(Schema& schema) {
     schema.field("t_getFreeGemCdTime", t_getFreeGemCdTime);
     schema.field("p_notEnoughCoins", p_notEnoughCoins);
     schema.field("p_notEnoughGems", p_notEnoughGems);
-    schema.field("p_xinshoulibao", p_xinshoulibao);
     schema.field("p_xianshitehui", p_xianshitehui);
     schema.field("p_chaozhilibao", p_chaozhilibao);
     schema.field("p_wsj_libao", p_wsj_libao);
-    schema.field("p_sdj_libao", p_sdj_libao);
     schema.field("p_7dayPackage", p_7dayPackage);
     schema.field("mPiggy", mPiggy);
     schema.field("p_quitGame", p_quitGame);
@@ -61,6 +57,7 @@ void MarketControl::describe(Schema& schema) {
 void MarketControl::wake() {
     instance = this;
     MarketWindow::instance = this;
+    MarketPanels::instance = this;
     _updateFreeShow.add(this, &MarketControl::showCountTime);
     _updateFreeGemTimeSend.add(this, &MarketControl::callBackTime);
     _updateFreeGemTime.add(this, &MarketControl::callBackTimeUp);

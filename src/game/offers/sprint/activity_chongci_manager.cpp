@@ -40,6 +40,7 @@ const bool counting = (SprintProgress::made.add(&Sprint::updateChongciProgress),
 
 void ActivityChongciManager::wake() {
     instance = this;
+    upgradeBought.add(this, [] { updateChongciProgress(SprintGoal::upgrades, 1); });
     loadData();
 }
 

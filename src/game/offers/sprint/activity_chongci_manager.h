@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/player/event_state.h"
+#include "game/level/context/sprint_progress.h"
 #include "game/offers/sprint/chong_ci_data.h"
 #include "game/prelude.h"
 
@@ -13,7 +14,7 @@ class GiftBox;
 class RewardTip;
 
 /// The sprint ("chongci") event: one goal a day, with three reward boxes along the way.
-class ActivityChongciManager : public Component {
+class ActivityChongciManager : public Component, public SprintProgress {
 public:
     static constexpr int dayCount = 6;
     template <class T>
@@ -29,8 +30,7 @@ public:
     static inline int progress_num = 0;
     /// Which of today's boxes have been opened.
     static inline PerBox<bool> chongciAwardeState{};
-    // The time left today and in the event.
-    static inline TimeSpan activityTime;
+    /// The time left in the event.
     static inline TimeSpan activityEndTime;
     /// Raised once a second while the event is open.
     static inline Event<> updateChongciTime;

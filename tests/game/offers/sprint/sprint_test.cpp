@@ -1,4 +1,6 @@
 #include "../market_test.h"
+#include "game/foundation/data/game_data.h"
+#include "game/lobby/restaurant_test.h"
 #include "game/offers/sprint/activity_chongci_manager.h"
 #include "support/seen_objects.h"
 
@@ -114,6 +116,22 @@ TEST_F(Sprint, TheLastMidnightEndsTheEvent) {
     Manager::updateChongciProgress(SprintGoal::takings, 5);
     EXPECT_EQ(Manager::progress_num, 0);
     EXPECT_EQ(Manager::activityEndTime, left);
+}
+
+using SprintUpgrades = test::RestaurantTest;
+
+TEST_F(SprintUpgrades, AnUpgradeBoughtInARestaurantCountsOnADayThatAsksForUpgrades) {
+    setHostTime("1020-06-03T12:00:00");
+    bootHavingWon(3);
+    // No day of the table asks for upgrades.
+    Manager::chongciData.at(Manager::progress_chongci).type = SprintGoal::upgrades;
+    const int before = Manager::progress_num;
+    enterTruck();
+    open("ShopInforControl.showUpgrade(true)");
+    setPurse(GameData::findItem("0_1")->upgradePrices[0].golds, 0);
+    tap("item_0_1/upgrade");
+    EXPECT_EQ(Manager::progress_num, before + 1);
+    EXPECT_EQ(Prefs::getInt("progress_num"), before + 1);
 }
 
 } // namespace

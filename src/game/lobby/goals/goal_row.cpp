@@ -1,4 +1,4 @@
-#include "game/offers/goals/goal_row.h"
+#include "game/lobby/goals/goal_row.h"
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/player/game_bean.h"

@@ -1,4 +1,4 @@
-#include "game/offers/goals/mission_control.h"
+#include "game/lobby/goals/mission_control.h"
 
 #include "game/foundation/tasks/task_shop.h"
 #include "game/lobby/restaurant/shop_infor_control.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/offers/goals/goal_row.h"
+#include "game/lobby/goals/goal_row.h"
 
 namespace game {
 

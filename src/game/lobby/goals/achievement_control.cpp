@@ -1,4 +1,4 @@
-#include "game/offers/goals/achievement_control.h"
+#include "game/lobby/goals/achievement_control.h"
 
 #include "game/foundation/tasks/task_shop.h"
 #include "game/lobby/map/lobby_control.h"
