@@ -1,6 +1,8 @@
 #include "game/foundation/player/game_bean.h"
+#include "game/lobby/popups/get_res_control.h"
 #include "platform/read_file.h"
 #include "support/game_test.h"
+#include "support/seen_objects.h"
 
 #include <fstream>
 #include <thread>
@@ -69,6 +71,27 @@ TEST_F(SaveTrouble, ThePlayerIsToldOnceThatProgressIsNotSavedAndOnceThatItIsAgai
     EXPECT_EQ(toastsSaying(notSaved, 1), 0);
     EXPECT_EQ(game().close(), std::nullopt);
     EXPECT_THAT(platform::readFile(options.saveDir / "prefs.json"), Optional(HasSubstr(R"("playerGolds": 810)")));
+    expectError("cannot write the save");
+}
+
+TEST_F(SaveTrouble, TheNoticeShowsOverTheRewardWhoseSaveFailed) {
+    takeFolderAway();
+    // As a paid reward does: the display comes up, and the gold is saved at once.
+    game::GetResControl::instance->setDate({{game::RewardKind::gold, 300, 10}});
+    game::GameBean::addPlayerGolds(300, true);
+    for (int frame = 0; frame < 2 * engine::Time::framesPerSecond && !showsText(notSaved); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000) / engine::Time::framesPerSecond);
+        step();
+    }
+    wait(0.5); // the toast has grown to its size, the reward stands in the middle of the screen
+    shot("save-notice-over-reward");
+
+    const std::vector<test::Seen> all = test::seenObjects();
+    const auto notice = std::ranges::find_if(all, [](const test::Seen& seen) { return seen.isUnder("toast/t_infor"); });
+    ASSERT_NE(notice, all.end());
+    for (auto later = std::next(notice); later != all.end(); ++later)
+        EXPECT_FALSE(later->draws && later->isUnder("rewards") && test::overlap(later->box, notice->box))
+            << later->path << " covers the notice";
     expectError("cannot write the save");
 }
 

@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr float levelUpDelay = 1;
+/// The topmost layer, the clouds': above the reward display.
+constexpr int noticeLayer = 60;
 
 const Registered<TipsManager> registered{"TipsManager"};
 
@@ -58,8 +60,11 @@ void TipsManager::onDestroy() {
 }
 
 void TipsManager::tellSaving(bool saving) {
-    showTipes(saving ? localized("游戏进度又能保存了", "Progress is being saved again.")
-                     : localized("游戏进度没能保存，正在重试……", "Progress is not being saved. Retrying..."));
+    // The save that fails is most often the one that a reward has just made, and the reward's display would cover it.
+    auto& notice = pb_tips.create<TipsControl>(object());
+    notice.setText(saving ? localized("游戏进度又能保存了", "Progress is being saved again.")
+                          : localized("游戏进度没能保存，正在重试……", "Progress is not being saved. Retrying..."));
+    notice.object().setLayer(noticeLayer);
 }
 
 void TipsManager::showTipes(const std::string& str) {
