@@ -26,8 +26,10 @@ public:
     virtual bool holds(Lesson /*lesson*/, LessonRule /*rule*/) const { return false; }
     /// Whether `lesson` has come as far as its step with this mark; nullopt if it has no such mark.
     virtual std::optional<bool> hasReached(Lesson /*lesson*/, LessonMark /*mark*/) const { return std::nullopt; }
-    /// Something happened in the game, while this component plays `lesson` or not.
-    virtual void hear(Lesson /*lesson*/, Cue /*cue*/, engine::Object* /*subject*/) {}
+    /// A level is opening: a section of `lesson` that was left in its middle and does not resume counts as done.
+    virtual void forgetLeftSections(Lesson /*lesson*/) {}
+    /// Something happened in the game, while this component plays `lesson` or not. Says whether the lesson took it.
+    virtual bool hear(Lesson /*lesson*/, Cue /*cue*/, engine::Object* /*subject*/) { return false; }
 
     void setTarget(LessonTarget name, engine::Object& object);
 

@@ -57,6 +57,8 @@ struct LessonStep {
     std::optional<Cue> backOn{};
     /// The object of the cue that ends the step, kept under this name for the steps that follow.
     std::optional<LessonTarget> keeps{};
+    /// The cue ends the step only after a pause in which the player can enjoy what happened.
+    bool endsAfterPause = false;
     /// What the lesson changes in play while the step is up, beside what its section and script change.
     std::vector<LessonRule> holds{};
     /// The screens may ask whether the lesson has come as far as this step.
@@ -96,6 +98,15 @@ struct LessonSection {
     int first = byPlace;
     /// In a restaurant's lesson: the level, counted from 0, at whose start the section begins.
     std::optional<int> level{};
+    /// What happens in the game that begins the section, while its counter stands at the section's first step.
+    std::optional<Cue> beginsOn{};
+    /// The object of that cue, kept under this name for the section's steps.
+    std::optional<LessonTarget> keeps{};
+    /// In a restaurant's lesson: a cue begins the section in a challenge as well, whose orders it does not rely on.
+    bool inChallenges = false;
+    /// A level that opens with the counter in the middle of the section counts the section as done, instead of
+    /// resuming it where its steps saved it.
+    bool leftCountsAsDone = false;
     /// The counter's value once it is through: by default, one past its last step.
     int end = byPlace;
     std::vector<LessonStep> steps;
@@ -124,6 +135,8 @@ struct LessonScript {
     bool sendsStatistics = false;
     /// What the lesson changes in play whenever one of its sections runs.
     std::vector<LessonRule> holds{};
+    /// What it changes for as long as its scene is loaded, whether it runs or not.
+    std::vector<LessonRule> holdsWhileLoaded{};
 };
 
 } // namespace game

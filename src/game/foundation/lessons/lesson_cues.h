@@ -80,7 +80,7 @@ namespace lessons {
 /// What the lessons put in place to hear the game.
 class Listener {
 public:
-    virtual void hear(Cue cue, engine::Object* subject) = 0;
+    virtual bool hear(Cue cue, engine::Object* subject) = 0;
     virtual bool holds(LessonRule rule) const = 0;
     virtual bool hasReached(LessonMark mark) const = 0;
 
@@ -96,10 +96,11 @@ Lesson ofSelectedRestaurant();
 /// From now on, cues reach this listener.
 void listen(Listener& listener);
 
-/// Something happened to no object in particular.
-void raise(Cue cue);
-/// Something happened to this object.
-void raise(Cue cue, engine::Object& subject);
+/// Something happened to no object in particular. Says whether a lesson took it: a step of a lesson that plays ended
+/// or went back, or a section began.
+bool raise(Cue cue);
+/// Something happened to this object; the same answer.
+bool raise(Cue cue, engine::Object& subject);
 
 /// A lesson that is loaded holds this rule now: its running step, section or script, or the section that waits to
 /// begin where its counter stands.
