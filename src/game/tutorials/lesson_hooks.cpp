@@ -19,11 +19,6 @@ struct LevelSection {
 };
 
 constexpr auto levelSections = std::to_array<LevelSection>({
-    {Lesson::truck, 4, 31},
-    {Lesson::truck, 8, 39},
-    {Lesson::truck, 13, 42},
-    {Lesson::truck, 16, 43},
-    {Lesson::truck, 23, 46},
     {Lesson::iceCream, 0, 0},
     {Lesson::iceCream, 3, 10},
     {Lesson::iceCream, 8, 15},
@@ -47,15 +42,9 @@ constexpr int hireWaiterStep = 44;
 constexpr auto screenSections =
     std::to_array<ScreenSection>({{0, 20, true}, {0, 23, true}, {1, 25, false}, {19, hireWaiterStep, false}});
 
-constexpr int firstCookingStep = 5;
-constexpr int firstCoinBagStep = 14;
-constexpr int burntFoodDropStep = 1;
-constexpr int coinBagsThatFillTheCounter = 4;
-
-/// A restaurant's lesson and its tips only count in their own restaurant.
+/// A restaurant's lesson only counts in its own restaurant.
 bool isHere(Lesson lesson) {
-    const bool isTip = lesson == Lesson::burntTip || lesson == Lesson::goldTip;
-    return lesson == Lesson::lobby || (isTip ? Lesson::truck : lesson) == ofSelectedRestaurant();
+    return lesson == Lesson::lobby || lesson == ofSelectedRestaurant();
 }
 
 LessonComponent* runningComponent(Lesson lesson) {
@@ -164,52 +153,13 @@ void restaurantScreenOpened() {
     }
 }
 
-void truckKitchenOpened() {
-    // The section is written for the first level's orders, and a challenge has others.
-    if (!ActivityMananger::isPlayActivityMode && step(Lesson::truck) == firstCookingStep) {
-        begin(Lesson::truck);
-    }
-}
-
 bool levelOpened() {
-    skipAbandoned(32, 38);
-    skipAbandoned(40, 41);
+    if (LessonComponent* component = LessonComponent::of(ofSelectedRestaurant())) {
+        component->forgetLeftSections(ofSelectedRestaurant());
+    }
     return !ActivityMananger::isPlayActivityMode &&
            (isDueHere() || std::ranges::any_of(levelSections, [](const auto& section) { return isDue(section); })) &&
            begin(ofSelectedRestaurant());
-}
-
-void foodBurnt(engine::Object& item) {
-    if (!ActivityMananger::isPlayActivityMode && step(Lesson::burntTip) == 0) {
-        setTarget(Lesson::burntTip, LessonTarget::burntFood, item);
-        begin(Lesson::burntTip);
-    }
-}
-
-bool burntFoodPressed() {
-    return next(Lesson::burntTip, {0});
-}
-
-void burntFoodReleased(bool inBin) {
-    if (inBin) {
-        next(Lesson::burntTip, {burntFoodDropStep});
-    } else {
-        back(Lesson::burntTip, {burntFoodDropStep});
-    }
-}
-
-void coinBagsWaiting(int count) {
-    if (count == coinBagsThatFillTheCounter && step(Lesson::goldTip) == 0) {
-        begin(Lesson::goldTip);
-    }
-}
-
-void coinBagCollected() {
-    LessonComponent* truck = runningComponent(Lesson::truck);
-    if (truck != nullptr && step(Lesson::truck) == firstCoinBagStep) {
-        truck->nextStepAfterPause(Lesson::truck);
-    }
-    next(Lesson::goldTip, {0});
 }
 
 } // namespace game::lessons

@@ -57,6 +57,22 @@ enum class Cue {
     missed,
     /// A customer has been served all they ordered and paid, leaving this coin bag on the counter.
     paid,
+    /// A customer has sat down and shows what they want.
+    seated,
+    /// The player has tapped this coin bag, and its money is counted.
+    bagCollected,
+    /// As many coin bags lie on the counter as it has places for.
+    bagsPiledUp,
+    /// A cup under the drink machine is full.
+    filled,
+    /// A piece of food has burnt on its grill.
+    burnt,
+    /// A press lifted a burnt piece of food, which only the bin takes.
+    pickedUpBurnt,
+    /// A piece of food was thrown in the bin.
+    binned,
+    /// A kitchen has been laid out at the start of a level, before its first customer comes.
+    kitchenOpened,
 };
 
 /// What a lesson changes in play while it runs, or while it waits to begin; each step, section or lesson says in its
@@ -68,6 +84,17 @@ enum class LessonRule {
     wantsGuest,
     /// The grill gun leaves the player's hand as soon as the eel under it is grilled.
     grillGunLetsGo,
+    /// The drink machine fills no cups of its own at the start of the level: the lesson asks for them when it comes
+    /// to them.
+    cupsWait,
+    /// The level's first customer comes after a short delay of the lesson's, not the level's.
+    firstGuestSoon,
+    /// The level's first customer takes the seat that the lesson will point at.
+    firstGuestAtLessonSeat,
+    /// The bin takes no food, so that the piece that the lesson waits to see on a plate stays in play.
+    binRefusesFood,
+    /// The level leaves the kitchen's lesson camera as the kitchen and the lesson set it.
+    ownsCamera,
 };
 
 /// A point of a lesson that the screens around it care about: what they show once the lesson has come this far.

@@ -119,7 +119,6 @@ void FoodPlateControl::onPickUp() {
 }
 
 bool FoodPlateControl::pressInLesson() {
-    lessons::next(Lesson::truck, {12, 37});
     lessons::next(Lesson::iceCream, {8, 13, 19});
     lessons::raise(Cue::pickedUp, object());
     lessons::next(Lesson::thai, {12});
@@ -147,7 +146,6 @@ bool FoodPlateControl::throwAway() {
 
 void FoodPlateControl::onPutBack() {
     GameManager::instance->tempDragFoodPlate = nullptr;
-    lessons::back(Lesson::truck, {13, 38});
     lessons::back(Lesson::iceCream, {9, 14, 20});
     lessons::raise(Cue::missed, object());
     lessons::back(Lesson::thai);

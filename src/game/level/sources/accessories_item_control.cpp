@@ -18,7 +18,6 @@ void AccessoriesItemControl::describe(Schema& schema) {
 }
 
 bool AccessoriesItemControl::pressInLesson() {
-    lessons::next(Lesson::truck, {40});
     lessons::raise(Cue::pickedUp, object());
     lessons::next(Lesson::iceCream, {6, 11});
     return lessons::running();
@@ -42,7 +41,6 @@ void AccessoriesItemControl::dropOnPlate() {
     FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
     if (!plate)
         return;
-    lessons::next(Lesson::truck, {41});
     lessons::raise(Cue::dropped, object());
     lessons::next(Lesson::iceCream, {7, 12});
     if (plate->setState(step()))
@@ -61,7 +59,6 @@ void AccessoriesItemControl::dropInWok() {
 void AccessoriesItemControl::onPutBack() {
     DragSource::onPutBack();
     // A drop that worked has moved its lesson past these steps.
-    lessons::back(Lesson::truck, {41});
     lessons::raise(Cue::missed, object());
     lessons::back(Lesson::iceCream, {7, 12});
 }
