@@ -11,11 +11,13 @@ std::map<Lesson, engine::Handle<LessonComponent>> players;
 
 /// Tells every lesson that is loaded what the game says.
 class Ears final : public lessons::Listener {
-    void hear(Cue cue, engine::Object* subject) override {
+    bool hear(Cue cue, engine::Object* subject) override {
+        bool isTaken = false;
         for (const auto& [lesson, player] : players) {
-            if (player)
-                player->hear(lesson, cue, subject);
+            if (player && player->hear(lesson, cue, subject))
+                isTaken = true;
         }
+        return isTaken;
     }
 
     bool holds(LessonRule rule) const override {

@@ -24,15 +24,15 @@ public:
     virtual bool beginsAtLevel(Lesson /*lesson*/, int /*level*/) const { return false; }
     /// A section of `lesson` begins as this screen opens, the lesson's counter standing where it is.
     virtual bool beginsOnScreen(Lesson /*lesson*/, LessonScreen /*screen*/) const { return false; }
-    /// This screen has opened: a section of `lesson` that begins on it and was left in its middle, where it may not
-    /// take up again, counts as done.
-    virtual void forgetLeftSections(Lesson /*lesson*/, LessonScreen /*screen*/) {}
+    /// This screen has opened, or with none a level: a section of `lesson` that begins there and was left in its
+    /// middle, where it may not take up again, counts as done.
+    virtual void forgetLeftSections(Lesson /*lesson*/, std::optional<LessonScreen> /*screen*/) {}
     /// While this component plays `lesson` or waits to: whether the lesson holds the rule.
     virtual bool holds(Lesson /*lesson*/, LessonRule /*rule*/) const { return false; }
     /// Whether `lesson` has come as far as its step with this mark; nullopt if it has no such mark.
     virtual std::optional<bool> hasReached(Lesson /*lesson*/, LessonMark /*mark*/) const { return std::nullopt; }
-    /// Something happened in the game, while this component plays `lesson` or not.
-    virtual void hear(Lesson /*lesson*/, Cue /*cue*/, engine::Object* /*subject*/) {}
+    /// Something happened in the game, while this component plays `lesson` or not. Says whether the lesson took it.
+    virtual bool hear(Lesson /*lesson*/, Cue /*cue*/, engine::Object* /*subject*/) { return false; }
 
     void setTarget(LessonTarget name, engine::Object& object);
 

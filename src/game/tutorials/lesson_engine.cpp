@@ -92,6 +92,8 @@ bool LessonEngine::holds(Lesson lesson, LessonRule rule) const {
     const auto script = scripts_.find(lesson);
     if (script == scripts_.end())
         return false;
+    if (among(script->second.holdsWhileLoaded))
+        return true;
     const int at = GuideManange::counterOf(lesson);
     if (isPlaying(lesson)) {
         const LessonStep* step = stepNumbered(at);
@@ -135,13 +137,13 @@ bool LessonEngine::beginsOnScreen(Lesson lesson, LessonScreen screen) const {
     });
 }
 
-void LessonEngine::forgetLeftSections(Lesson lesson, LessonScreen screen) {
+void LessonEngine::forgetLeftSections(Lesson lesson, std::optional<LessonScreen> screen) {
     const auto script = scripts_.find(lesson);
     if (script == scripts_.end())
         return;
     int& at = GuideManange::counterOf(lesson);
     for (const LessonSection& section : script->second.sections) {
-        if (section.countsAsDoneIfLeft && section.screen == screen && at > section.first && at < section.end)
+        if (section.leftCountsAsDone && section.screen == screen && at > section.first && at < section.end)
             at = section.end;
     }
 }
@@ -210,17 +212,43 @@ void LessonEngine::backStep(Lesson lesson) {
     startStep();
 }
 
-void LessonEngine::hear(Lesson lesson, Cue cue, Object* subject) {
+bool LessonEngine::hear(Lesson lesson, Cue cue, Object* subject) {
+    if (section_ == nullptr)
+        return beginOnCue(lesson, cue, subject);
     const LessonStep* step = isPlaying(lesson) ? stepNumbered(counter()) : nullptr;
     if (step == nullptr)
-        return;
+        return false;
     if (step->endsOn == cue) {
         if (step->keeps && subject != nullptr)
             setTarget(*step->keeps, *subject);
-        nextStep(lesson);
-    } else if (step->backOn == cue) {
-        backStep(lesson);
+        if (step->endsAfterPause)
+            nextStepAfterPause(lesson);
+        else
+            nextStep(lesson);
+        return true;
     }
+    if (step->backOn == cue) {
+        backStep(lesson);
+        return true;
+    }
+    return false;
+}
+
+bool LessonEngine::beginOnCue(Lesson lesson, Cue cue, Object* subject) {
+    const auto script = scripts_.find(lesson);
+    if (script == scripts_.end())
+        return false;
+    const std::vector<LessonSection>& sections = script->second.sections;
+    const auto section = std::ranges::find_if(sections, [&](const LessonSection& candidate) {
+        return candidate.beginsOn == cue && candidate.first == GuideManange::counterOf(lesson) &&
+               mayBeginOnCue(candidate);
+    });
+    if (section == sections.end())
+        return false;
+    if (const std::optional<LessonTarget> kept = section->keeps; kept && subject != nullptr)
+        setTarget(*kept, *subject);
+    beginSection(lesson);
+    return isPlaying(lesson);
 }
 
 void LessonEngine::nextStepAfterPause(Lesson lesson) {

@@ -19,10 +19,10 @@ public:
     void nextStep(Lesson lesson) override;
     void backStep(Lesson lesson) override;
     void nextStepAfterPause(Lesson lesson) override;
-    void hear(Lesson lesson, Cue cue, Object* subject) override;
+    bool hear(Lesson lesson, Cue cue, Object* subject) override;
     bool beginsAtLevel(Lesson lesson, int level) const override;
     bool beginsOnScreen(Lesson lesson, LessonScreen screen) const override;
-    void forgetLeftSections(Lesson lesson, LessonScreen screen) override;
+    void forgetLeftSections(Lesson lesson, std::optional<LessonScreen> screen) override;
     bool holds(Lesson lesson, LessonRule rule) const override;
     std::optional<bool> hasReached(Lesson lesson, LessonMark mark) const override;
     /// A tap on the overlay.
@@ -35,6 +35,8 @@ protected:
 
     /// Whether the game still lets the player do a step whose targets are all there.
     virtual bool allows(const LessonStep& /*step*/) const { return true; }
+    /// Whether the section may begin now on the cue that it begins on.
+    virtual bool mayBeginOnCue(const LessonSection& /*section*/) const { return true; }
     /// A section is over, whether it was finished or cut short.
     virtual void onSectionEnd() {}
 
@@ -48,6 +50,8 @@ private:
     const LessonScript& script() const { return scripts_.at(type); }
     int& counter() const;
     const LessonStep* stepNumbered(int number) const;
+    /// Begins the section of `lesson` that this cue begins where the counter stands, if there is one.
+    bool beginOnCue(Lesson lesson, Cue cue, Object* subject);
     /// The step that names the targets: a drag's second step takes those of its first.
     const LessonStep& aimOf(const LessonStep& step) const;
 

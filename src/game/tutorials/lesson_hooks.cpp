@@ -11,30 +11,9 @@
 namespace game::lessons {
 namespace {
 
-/// A section of a restaurant's lesson: the level that carries it and the step it begins with.
-struct LevelSection {
-    Lesson lesson;
-    int level;
-    int firstStep;
-};
-
-constexpr auto levelSections = std::to_array<LevelSection>({
-    {Lesson::truck, 4, 31},
-    {Lesson::truck, 8, 39},
-    {Lesson::truck, 13, 42},
-    {Lesson::truck, 16, 43},
-    {Lesson::truck, 23, 46},
-});
-
-constexpr int firstCookingStep = 5;
-constexpr int firstCoinBagStep = 14;
-constexpr int burntFoodDropStep = 1;
-constexpr int coinBagsThatFillTheCounter = 4;
-
-/// A restaurant's lesson and its tips only count in their own restaurant.
+/// A restaurant's lesson only counts in its own restaurant.
 bool isHere(Lesson lesson) {
-    const bool isTip = lesson == Lesson::burntTip || lesson == Lesson::goldTip;
-    return lesson == Lesson::lobby || (isTip ? Lesson::truck : lesson) == ofSelectedRestaurant();
+    return lesson == Lesson::lobby || lesson == ofSelectedRestaurant();
 }
 
 LessonComponent* runningComponent(Lesson lesson) {
@@ -47,13 +26,6 @@ bool begin(Lesson lesson) {
         component->beginSection(lesson);
     }
     return component != nullptr;
-}
-
-/// A section of the shared counter that was left between `first` and `last` counts as done.
-void skipAbandoned(int first, int last) {
-    if (GuideManange::guideIndex >= first && GuideManange::guideIndex <= last) {
-        GuideManange::guideIndex = last + 1;
-    }
 }
 
 /// A section of the lobby lesson begins on the screen that has just opened.
@@ -70,11 +42,6 @@ bool isDueHere() {
     const Lesson lesson = ofSelectedRestaurant();
     const LessonComponent* component = LessonComponent::of(lesson);
     return component != nullptr && component->beginsAtLevel(lesson, GameBean::select_level);
-}
-
-bool isDue(const LevelSection& section) {
-    return isHere(section.lesson) && section.level == GameBean::select_level &&
-           section.firstStep == step(section.lesson);
 }
 
 } // namespace
@@ -139,52 +106,11 @@ void restaurantScreenOpened() {
     }
 }
 
-void truckKitchenOpened() {
-    // The section is written for the first level's orders, and a challenge has others.
-    if (!ChallengeState::isPlayActivityMode && step(Lesson::truck) == firstCookingStep) {
-        begin(Lesson::truck);
-    }
-}
-
 bool levelOpened() {
-    skipAbandoned(32, 38);
-    skipAbandoned(40, 41);
-    return !ChallengeState::isPlayActivityMode &&
-           (isDueHere() || std::ranges::any_of(levelSections, [](const auto& section) { return isDue(section); })) &&
-           begin(ofSelectedRestaurant());
-}
-
-void foodBurnt(engine::Object& item) {
-    if (!ChallengeState::isPlayActivityMode && step(Lesson::burntTip) == 0) {
-        setTarget(Lesson::burntTip, LessonTarget::burntFood, item);
-        begin(Lesson::burntTip);
+    if (LessonComponent* component = LessonComponent::of(ofSelectedRestaurant())) {
+        component->forgetLeftSections(ofSelectedRestaurant(), std::nullopt);
     }
-}
-
-bool burntFoodPressed() {
-    return next(Lesson::burntTip, {0});
-}
-
-void burntFoodReleased(bool inBin) {
-    if (inBin) {
-        next(Lesson::burntTip, {burntFoodDropStep});
-    } else {
-        back(Lesson::burntTip, {burntFoodDropStep});
-    }
-}
-
-void coinBagsWaiting(int count) {
-    if (count == coinBagsThatFillTheCounter && step(Lesson::goldTip) == 0) {
-        begin(Lesson::goldTip);
-    }
-}
-
-void coinBagCollected() {
-    LessonComponent* truck = runningComponent(Lesson::truck);
-    if (truck != nullptr && step(Lesson::truck) == firstCoinBagStep) {
-        truck->nextStepAfterPause(Lesson::truck);
-    }
-    next(Lesson::goldTip, {0});
+    return !ChallengeState::isPlayActivityMode && isDueHere() && begin(ofSelectedRestaurant());
 }
 
 } // namespace game::lessons

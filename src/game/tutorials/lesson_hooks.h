@@ -48,23 +48,9 @@ void setTarget(Lesson lesson, LessonTarget target, engine::Object& object);
 void lobbyOpened();
 /// The restaurant screen has opened: begins the lobby lesson's section that is due, if any.
 void restaurantScreenOpened();
-/// The food truck's kitchen is laid out: begins the very first cooking section when it is due.
-void truckKitchenOpened();
-/// The target banner has faded: begins the section that this level carries, and says whether it has one.
+/// The target banner has faded: counts a section left in its middle as done, begins the section that this level
+/// carries, and says whether it has one.
 bool levelOpened();
-
-// The two tips.
-
-/// A cooking item has burnt: begins the burnt-food tip the first time.
-void foodBurnt(engine::Object& item);
-/// A burnt item was pressed. True when the tip took the press, so the item stays under its parent.
-bool burntFoodPressed();
-/// A burnt item was let go, over the bin or elsewhere.
-void burntFoodReleased(bool inBin);
-/// A customer has paid, and this many coin bags now lie on the counter.
-void coinBagsWaiting(int count);
-/// The player has tapped a coin bag.
-void coinBagCollected();
 
 } // namespace lessons
 } // namespace game

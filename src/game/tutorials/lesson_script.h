@@ -59,6 +59,8 @@ struct LessonStep {
     std::optional<LessonTarget> keeps{};
     /// In the lobby lesson: a section that was left at this step takes up again here when its screen opens.
     bool resumes = false;
+    /// The cue ends the step only after a pause in which the player can enjoy what happened.
+    bool endsAfterPause = false;
     /// What the lesson changes in play while the step is up, beside what its section and script change.
     std::vector<LessonRule> holds{};
     /// The screens may ask whether the lesson has come as far as this step.
@@ -106,8 +108,15 @@ struct LessonSection {
     std::optional<int> afterWon{};
     /// and while this holds, if what it points at could do nothing.
     std::function<bool()> beginsIf{};
-    /// A section left after its first step counts as done when its screen opens again.
-    bool countsAsDoneIfLeft = false;
+    /// What happens in the game that begins the section, while its counter stands at the section's first step.
+    std::optional<Cue> beginsOn{};
+    /// The object of that cue, kept under this name for the section's steps.
+    std::optional<LessonTarget> keeps{};
+    /// In a restaurant's lesson: a cue begins the section in a challenge as well, whose orders it does not rely on.
+    bool inChallenges = false;
+    /// A section left in its middle counts as done when its screen opens again, or for a restaurant's lesson when a
+    /// level opens, instead of resuming where its steps saved it.
+    bool leftCountsAsDone = false;
     /// The counter's value once it is through: by default, one past its last step.
     int end = byPlace;
     std::vector<LessonStep> steps;
@@ -136,6 +145,8 @@ struct LessonScript {
     bool sendsStatistics = false;
     /// What the lesson changes in play whenever one of its sections runs.
     std::vector<LessonRule> holds{};
+    /// What it changes for as long as its scene is loaded, whether it runs or not.
+    std::vector<LessonRule> holdsWhileLoaded{};
 };
 
 } // namespace game

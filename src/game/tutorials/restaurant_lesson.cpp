@@ -3,6 +3,7 @@
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/screen/game_hud.h"
+#include "game/offers/challenge/activity_mananger.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,10 @@ bool isLevelOver() {
 void RestaurantLesson::beginSection(Lesson lesson) {
     if (!isLevelOver())
         LessonEngine::beginSection(lesson);
+}
+
+bool RestaurantLesson::mayBeginOnCue(const LessonSection& section) const {
+    return section.inChallenges || !ActivityMananger::isPlayActivityMode;
 }
 
 bool RestaurantLesson::allows(const LessonStep& step) const {

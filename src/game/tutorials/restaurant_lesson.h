@@ -12,6 +12,8 @@ public:
 
 protected:
     bool allows(const LessonStep& step) const override;
+    /// A section is written for the campaign's orders, and a challenge has others.
+    bool mayBeginOnCue(const LessonSection& section) const override;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/level/customers/guest_manager.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/screen/game_hud.h"
+#include "game/offers/challenge/challenge_test.h"
 #include "support/lesson_test.h"
 
 namespace test {
@@ -143,6 +144,59 @@ TEST_F(TruckLesson, ATapOnWhatIsOnlyShownTurnsThePage) {
     wait(4);
     tap(find("ketchupStand").worldPosition());
     EXPECT_EQ(savedStep(Lesson::truck), 43);
+}
+
+/// A level opens with the counter where the player left it.
+struct Opening {
+    int counter;
+    /// Counted from 1.
+    int level;
+    /// Where the counter stands when nothing begins.
+    int counterAfter;
+    bool begins;
+};
+
+class TruckLevelOpening : public TruckLesson, public testing::WithParamInterface<Opening> {};
+
+TEST_P(TruckLevelOpening, CountsASectionLeftInItsMiddleAsDoneAndBeginsOnlyTheOneThatTheLevelCarries) {
+    const Opening& opening = GetParam();
+    openWithCounter(opening.counter, opening.level);
+    EXPECT_EQ(lessons::running(), opening.begins);
+    if (!opening.begins) {
+        EXPECT_EQ(GuideManange::guideIndex, opening.counterAfter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TruckLevelOpening,
+                         testing::Values(Opening{32, 5, 39, false}, Opening{38, 6, 39, false},
+                                         Opening{40, 9, 42, false}, Opening{41, 2, 42, false}, Opening{31, 5, 31, true},
+                                         Opening{31, 6, 31, false}, Opening{39, 9, 39, true},
+                                         Opening{43, 17, 43, true}),
+                         [](const auto& info) {
+                             return fmt::format("Step{}Level{}", info.param.counter, info.param.level);
+                         });
+
+/// The food truck's kitchen in a challenge, whose orders are not those that the lesson is written for.
+class TruckChallenge : public ChallengeTest {
+protected:
+    TruckChallenge() { set("isShowGuide", "true"); }
+};
+
+TEST_F(TruckChallenge, BeginsNoSectionOfTheLessonButStillTheMoneyTip) {
+    preset("guideIndex", 5);
+    enterLevel();
+    EXPECT_FALSE(lessons::running());
+
+    GuestManager::instance->setEnabled(false);
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        GuestControl& guest = GuestManager::instance->admit(seat, {{FoodType::kele}, {{}}});
+        waitUntil([&guest] { return guest.isSeated(); });
+        guest.isEat(*guest.order().at(0).icon);
+    }
+    step(2);
+    EXPECT_TRUE(lessons::running());
+    EXPECT_TRUE(isShown("lesson/talk"));
+    EXPECT_EQ(GuideManange::guideIndex, 5);
 }
 
 TEST_F(TruckLesson, LosingTheFocusDuringADragStepsBack) {

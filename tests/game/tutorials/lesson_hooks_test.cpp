@@ -1,5 +1,4 @@
 #include "game/foundation/lessons/guide_manange.h"
-#include "game/offers/challenge/activity_mananger.h"
 #include "game/tutorials/lesson_component.h"
 #include "support/state_test.h"
 
@@ -66,23 +65,6 @@ TEST_F(LessonHooksTest, AHookActsOnlyOnARunningLessonOfTheSelectedRestaurantAtIt
     EXPECT_EQ(GuideManange::guide4Index, 1);
     EXPECT_EQ(duck.target(LessonTarget::wrapBox), &duck.object());
     EXPECT_EQ(duck.target(LessonTarget::noodleBowl), nullptr);
-}
-
-TEST_F(LessonHooksTest, ALevelBeginsTheSectionItCarriesAndSkipsAnAbandonedOne) {
-    preset("guideIndex", 35);
-    start();
-    load(Lesson::truck);
-
-    GameBean::setSelectLevel(0, 4);
-    EXPECT_FALSE(lessons::levelOpened());
-    EXPECT_EQ(GuideManange::guideIndex, 39);
-    GameBean::setSelectLevel(0, 8);
-    ActivityMananger::isPlayActivityMode = true;
-    EXPECT_FALSE(lessons::levelOpened());
-    ActivityMananger::isPlayActivityMode = false;
-
-    EXPECT_TRUE(lessons::levelOpened());
-    EXPECT_TRUE(lessons::running());
 }
 
 } // namespace

@@ -22,14 +22,12 @@ void listen(Listener& heard) {
     listener = &heard;
 }
 
-void raise(Cue cue) {
-    if (listener != nullptr)
-        listener->hear(cue, nullptr);
+bool raise(Cue cue) {
+    return listener != nullptr && listener->hear(cue, nullptr);
 }
 
-void raise(Cue cue, engine::Object& subject) {
-    if (listener != nullptr)
-        listener->hear(cue, &subject);
+bool raise(Cue cue, engine::Object& subject) {
+    return listener != nullptr && listener->hear(cue, &subject);
 }
 
 bool holds(LessonRule rule) {

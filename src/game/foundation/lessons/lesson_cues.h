@@ -79,6 +79,22 @@ enum class Cue {
     waitersOpened,
     /// The hire button was tapped, whether or not the gems were enough.
     hireTapped,
+    /// A customer has sat down and shows what they want.
+    seated,
+    /// The player has tapped this coin bag, and its money is counted.
+    bagCollected,
+    /// As many coin bags lie on the counter as it has places for.
+    bagsPiledUp,
+    /// A cup under the drink machine is full.
+    filled,
+    /// A piece of food has burnt on its grill.
+    burnt,
+    /// A press lifted a burnt piece of food, which only the bin takes.
+    pickedUpBurnt,
+    /// A piece of food was thrown in the bin.
+    binned,
+    /// A kitchen has been laid out at the start of a level, before its first customer comes.
+    kitchenOpened,
 };
 
 /// What a lesson changes in play while it runs, or while it waits to begin; each step, section or lesson says in its
@@ -96,6 +112,17 @@ enum class LessonRule {
     awaitsTaskClaim,
     /// The shop item that the lesson points at is lifted above its mask, and stays there while it is carried.
     shopItemLifted,
+    /// The drink machine fills no cups of its own at the start of the level: the lesson asks for them when it comes
+    /// to them.
+    cupsWait,
+    /// The level's first customer comes after a short delay of the lesson's, not the level's.
+    firstGuestSoon,
+    /// The level's first customer takes the seat that the lesson will point at.
+    firstGuestAtLessonSeat,
+    /// The bin takes no food, so that the piece that the lesson waits to see on a plate stays in play.
+    binRefusesFood,
+    /// The level leaves the kitchen's lesson camera as the kitchen and the lesson set it.
+    ownsCamera,
 };
 
 /// A point of a lesson that the screens around it care about: what they show once the lesson has come this far.
@@ -115,7 +142,7 @@ namespace lessons {
 /// What the lessons put in place to hear the game.
 class Listener {
 public:
-    virtual void hear(Cue cue, engine::Object* subject) = 0;
+    virtual bool hear(Cue cue, engine::Object* subject) = 0;
     virtual bool holds(LessonRule rule) const = 0;
     virtual bool hasReached(LessonMark mark) const = 0;
 
@@ -131,10 +158,11 @@ Lesson ofSelectedRestaurant();
 /// From now on, cues reach this listener.
 void listen(Listener& listener);
 
-/// Something happened to no object in particular.
-void raise(Cue cue);
-/// Something happened to this object.
-void raise(Cue cue, engine::Object& subject);
+/// Something happened to no object in particular. Says whether a lesson took it: a step of a lesson that plays ended
+/// or went back, or a section began.
+bool raise(Cue cue);
+/// Something happened to this object; the same answer.
+bool raise(Cue cue, engine::Object& subject);
 
 /// A lesson that is loaded holds this rule now: its running step, section or script, or the section that waits to
 /// begin where its counter stands.

@@ -1,7 +1,7 @@
 #include "game/kitchens/truck/popcorn_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ void PopcornManager::setUp() {
 
 void PopcornManager::onStarted() {
     skeletonAnimation->play("operation", true);
-    lessons::next(Lesson::truck, {46});
+    lessons::raise(Cue::started, object());
 }
 
 Routine PopcornManager::finish() {

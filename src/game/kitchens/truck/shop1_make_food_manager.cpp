@@ -1,16 +1,16 @@
 #include "game/kitchens/truck/shop1_make_food_manager.h"
 
-#include "game/tutorials/lesson_hooks.h"
+#include "game/foundation/lessons/lesson_cues.h"
 
 namespace game {
 namespace {
 
-/// The lesson goes on after the tap that it asked for, and points at the new item if there was room for one.
-void advanceLesson(lessons::Steps steps, LessonTarget target, Object* item) {
+/// Tells the lessons of a tap on a tray, and of the new item if there was room for one.
+void tellLessons(Cue cue, Object* item) {
     if (item)
-        lessons::next(Lesson::truck, steps, target, *item);
+        lessons::raise(cue, *item);
     else
-        lessons::next(Lesson::truck, steps);
+        lessons::raise(cue);
 }
 
 } // namespace
@@ -45,25 +45,25 @@ void Shop1MakeFoodManager::wake() {
 
 void Shop1MakeFoodManager::init() {
     showGuideCamera(true);
-    lessons::truckKitchenOpened();
+    lessons::raise(Cue::kitchenOpened);
     for (Area* area : {&boxes_, &chickenGrill_, &plates_, &baconGrill_})
         area->layOut();
 }
 
 void Shop1MakeFoodManager::creatWanziBox() {
-    advanceLesson({32}, LessonTarget::chickenBox, boxes_.spawn());
+    tellLessons(Cue::placed, boxes_.spawn());
 }
 
 void Shop1MakeFoodManager::createPeigenPanzi() {
-    advanceLesson({7, 39}, LessonTarget::breadPlate, plates_.spawn());
+    tellLessons(Cue::placed, plates_.spawn());
 }
 
 void Shop1MakeFoodManager::createKaoWanzi() {
-    advanceLesson({33}, LessonTarget::chicken, spawnOnGrill(chickenGrill_));
+    tellLessons(Cue::started, spawnOnGrill(chickenGrill_));
 }
 
 void Shop1MakeFoodManager::createKaoPeigen() {
-    advanceLesson({8}, LessonTarget::bacon, spawnOnGrill(baconGrill_));
+    tellLessons(Cue::started, spawnOnGrill(baconGrill_));
 }
 
 } // namespace game

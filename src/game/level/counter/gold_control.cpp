@@ -1,11 +1,11 @@
 #include "game/level/counter/gold_control.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/reward_display.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -35,7 +35,7 @@ void GoldControl::getGolds() {
     // The bag lasts until the end of the frame, but pays once.
     if (object().doomed())
         return;
-    lessons::coinBagCollected();
+    lessons::raise(Cue::bagCollected, object());
     GameHUD::instance->setEarnGolds(value, tip, exp);
     GameBean::addPlayerExp(exp, false);
     showCollected();

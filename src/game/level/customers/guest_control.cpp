@@ -48,6 +48,8 @@ constexpr float doneDelay = 1;
 constexpr float bagScale = 0.5F;
 
 constexpr std::string_view angryGuests = "task_26";
+/// The places on the counter for coin bags.
+constexpr std::size_t bagsThatFillTheCounter = 4;
 
 const MoodClips& clipsOf(Mood mood) {
     return moodClips.at(static_cast<std::size_t>(mood));
@@ -74,9 +76,9 @@ bool breaksChallenge(GuestControl::Leaving reason) {
 }
 
 void tellLessonsOfPayment(Object& bag) {
-    lessons::next(Lesson::truck, {13, 19, 38}, LessonTarget::coinBag, bag);
     lessons::raise(Cue::paid, bag);
-    lessons::coinBagsWaiting(static_cast<int>(GameHUD::instance->coinBags().size()));
+    if (GameHUD::instance->coinBags().size() == bagsThatFillTheCounter)
+        lessons::raise(Cue::bagsPiledUp);
 }
 
 } // namespace
@@ -178,7 +180,7 @@ void GuestControl::sitDown() {
     startRoutine(watchMood());
     startRoutine(showBubble());
     skeletonAnimation->play(clipsOf(Mood::happy).stand, true);
-    lessons::next(Lesson::truck, {5, 15});
+    lessons::raise(Cue::seated, object());
 }
 
 Routine GuestControl::showBubble() {

@@ -1,10 +1,10 @@
 #include "game/level/customers/guest_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 
@@ -19,9 +19,7 @@ constexpr float retryInterval = 0.2F;
 
 /// The seat that the lessons point at.
 constexpr std::size_t lessonSeat = 1;
-constexpr int firstCookingStep = 5;
 constexpr float firstLessonDelay = 1;
-constexpr int chickenLessonStep = 31;
 
 std::size_t drawFrom(const std::vector<std::size_t>& choices) {
     return choices.at(static_cast<std::size_t>(Random::range(0, static_cast<int>(choices.size()))));
@@ -43,9 +41,7 @@ void GuestManager::start() {
     level.dataFoodExp = (level.dataGetExp + getNeedFoodNumMax() - 1) / getNeedFoodNumMax();
     isGuestsOnStageList.assign(pb_guest.size(), false);
 
-    const bool isFirstLesson =
-        lessons::ofSelectedRestaurant() == Lesson::truck && lessons::step(Lesson::truck) == firstCookingStep;
-    intervalTime = isFirstLesson ? firstLessonDelay : guestDatas.guestShowCD.front();
+    intervalTime = lessons::holds(LessonRule::firstGuestSoon) ? firstLessonDelay : guestDatas.guestShowCD.front();
     startRoutine(cutTime());
 }
 
@@ -114,8 +110,8 @@ std::optional<std::size_t> GuestManager::chooseSeat(const std::vector<std::size_
     if (lessons::running())
         return lessons::holds(LessonRule::wantsGuest) && isFree(lessonSeat) ? std::optional{lessonSeat} : std::nullopt;
 
-    // The chicken lesson is about to begin, and will look for this customer at its own seat.
-    if (lessons::step(Lesson::truck) == chickenLessonStep && !std::exchange(isFristPeople, true) && isFree(lessonSeat))
+    // A lesson is about to begin, and will look for this customer at its own seat.
+    if (lessons::holds(LessonRule::firstGuestAtLessonSeat) && !std::exchange(isFristPeople, true) && isFree(lessonSeat))
         return lessonSeat;
     return drawFrom(free);
 }

@@ -1,13 +1,13 @@
 #include "game/level/food/drinks_control.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/drinks_manager.h"
 #include "game/level/food/loop_sound.h"
 #include "game/level/food/timer_ring.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 
@@ -39,8 +39,6 @@ void DrinksControl::startFilling(DrinksManager& machine, int index, float second
     timer->restart();
     showLook(Look::filling);
     as_drinkM_making = LoopSound::addTo(object(), sfx_drinkM_making);
-    if (lessons::at(Lesson::truck, {16, 17}))
-        lessons::setTarget(Lesson::truck, LessonTarget::drink, object());
 }
 
 void DrinksControl::setMakeTime(float seconds) {
@@ -83,7 +81,7 @@ void DrinksControl::finishFilling() {
     MusicControl::playSound(SoundName::sfx_cooking_over);
     as_drinkM_making->stop();
     machine_->stopMachine(useIndex);
-    lessons::next(Lesson::truck, {17});
+    lessons::raise(Cue::filled, object());
 }
 
 void DrinksControl::onPickUp() {
@@ -92,13 +90,12 @@ void DrinksControl::onPickUp() {
 }
 
 bool DrinksControl::pressInLesson() {
-    return lessons::next(Lesson::truck, {18});
+    return lessons::raise(Cue::pickedUp, object());
 }
 
 void DrinksControl::onPutBack() {
     FoodPlateControl::onPutBack();
     showLook(Look::full);
-    lessons::back(Lesson::truck, {19});
 }
 
 void DrinksControl::onEaten() {

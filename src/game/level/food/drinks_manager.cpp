@@ -1,11 +1,11 @@
 #include "game/level/food/drinks_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/drinks_control.h"
 #include "game/level/food/loop_sound.h"
 #include "game/level/food/place.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 
@@ -40,11 +40,12 @@ Routine DrinksManager::makeFirstCups() {
     co_await seconds(firstCupsDelay);
     while (GameHUD::isPaused())
         co_await endOfFrame();
-    if (!lessons::at(Lesson::truck, {5})) // the first lesson asks for its cups when it gets to them
+    if (!lessons::holds(LessonRule::cupsWait))
         createDrinks();
 }
 
-void DrinksManager::createDrinks() {
+DrinksControl* DrinksManager::createDrinks() {
+    DrinksControl* last = nullptr;
     std::erase(drinkList, nullptr);
     for (int index = 0; index < std::ssize(ponit); ++index) {
         Place& slot = *ponit[static_cast<std::size_t>(index)];
@@ -55,7 +56,9 @@ void DrinksManager::createDrinks() {
         drinkList.emplace_back(cup);
         as_drinkM_run->play();
         onCupPlaced(index);
+        last = &cup;
     }
+    return last;
 }
 
 Particles* DrinksManager::pourEffect(int index) const {

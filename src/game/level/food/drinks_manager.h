@@ -16,8 +16,8 @@ public:
 
     void describe(Schema& schema) override;
 
-    /// Puts a new cup under every free tap in use.
-    void createDrinks();
+    /// Puts a new cup under every free tap in use, and answers the last of them; none if every tap had one.
+    DrinksControl* createDrinks();
     /// The drink begins to run into the cup of this slot.
     virtual void startMachine(int index);
     /// The cup of this slot is full.

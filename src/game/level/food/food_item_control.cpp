@@ -1,13 +1,13 @@
 #include "game/level/food/food_item_control.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/effects.h"
 #include "game/level/food/loop_sound.h"
 #include "game/level/food/plate_kinds.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -61,14 +61,14 @@ void FoodItemControl::onCooked() {
     object().setHitEnabled(true);
     showState();
     as_makingLoop->stop();
-    lessons::next(Lesson::truck, {9, 34});
+    lessons::raise(Cue::cooked, object());
 }
 
 void FoodItemControl::onBurnt() {
     GameHUD::instance->isBurned = true;
     showState();
     MusicControl::playSound(sfx_makingBurnt);
-    lessons::foodBurnt(object());
+    lessons::raise(Cue::burnt, object());
 }
 
 void FoodItemControl::onPickUp() {
@@ -78,7 +78,7 @@ void FoodItemControl::onPickUp() {
 }
 
 bool FoodItemControl::pressInLesson() {
-    return lessons::next(Lesson::truck, {10, 35}) || (isBurnt() && lessons::burntFoodPressed());
+    return lessons::raise(isBurnt() ? Cue::pickedUpBurnt : Cue::pickedUp, object());
 }
 
 FoodPlateControl* FoodItemControl::hoveredPlate() const {
@@ -99,12 +99,10 @@ bool FoodItemControl::putOnPlate() {
 
 void FoodItemControl::onDrop() {
     if (putOnPlate()) {
-        lessons::next(Lesson::truck, {11, 36});
+        lessons::raise(Cue::dropped, object());
         object().destroy();
-    } else if (!lessons::at(Lesson::truck, {11, 36}) && dropInBin(*myData)) {
-        // The bin does not take the piece that the lesson waits for, which could then never end.
-        if (isBurnt())
-            lessons::burntFoodReleased(true);
+    } else if (!lessons::holds(LessonRule::binRefusesFood) && dropInBin(*myData)) {
+        lessons::raise(Cue::binned, object());
         object().destroy();
     }
 }
@@ -112,9 +110,7 @@ void FoodItemControl::onDrop() {
 void FoodItemControl::onPutBack() {
     Cookable::onPutBack();
     showState();
-    lessons::back(Lesson::truck, {11, 36});
-    if (isBurnt())
-        lessons::burntFoodReleased(false);
+    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

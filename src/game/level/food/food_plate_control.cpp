@@ -119,7 +119,6 @@ void FoodPlateControl::onPickUp() {
 }
 
 bool FoodPlateControl::pressInLesson() {
-    lessons::next(Lesson::truck, {12, 37});
     lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }
@@ -145,7 +144,6 @@ bool FoodPlateControl::throwAway() {
 
 void FoodPlateControl::onPutBack() {
     GameManager::instance->tempDragFoodPlate = nullptr;
-    lessons::back(Lesson::truck, {13, 38});
     lessons::raise(Cue::missed, object());
 }
 

@@ -122,8 +122,7 @@ void GameHUD::closeTagert() {
     resumeGame.raise();
 
     const bool hasLesson = lessons::levelOpened();
-    // The food truck's lesson looks after its camera itself.
-    if (KitchenManager::current && lessons::ofSelectedRestaurant() != Lesson::truck)
+    if (KitchenManager::current && !lessons::holds(LessonRule::ownsCamera))
         KitchenManager::current->showGuideCamera(hasLesson);
 }
 

@@ -18,7 +18,6 @@ void AccessoriesItemControl::describe(Schema& schema) {
 }
 
 bool AccessoriesItemControl::pressInLesson() {
-    lessons::next(Lesson::truck, {40});
     lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }
@@ -41,7 +40,6 @@ void AccessoriesItemControl::dropOnPlate() {
     FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
     if (!plate)
         return;
-    lessons::next(Lesson::truck, {41});
     lessons::raise(Cue::dropped, object());
     if (plate->setState(step()))
         playDropSound();
@@ -59,7 +57,6 @@ void AccessoriesItemControl::dropInWok() {
 void AccessoriesItemControl::onPutBack() {
     DragSource::onPutBack();
     // A drop that worked has moved its lesson past these steps.
-    lessons::back(Lesson::truck, {41});
     lessons::raise(Cue::missed, object());
 }
 

@@ -20,7 +20,6 @@ void IngredientsControl::describe(Schema& schema) {
 }
 
 bool IngredientsControl::pressInLesson() {
-    lessons::next(Lesson::truck, {40});
     lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }

@@ -134,7 +134,7 @@ LessonSection GuideLobby::kitchenUpgrade() const {
 }
 
 LessonSection GuideLobby::tasksAndDecorations() const {
-    return {.screen = LessonScreen::restaurant, .afterWon = 1, .countsAsDoneIfLeft = true, .steps = {
+    return {.screen = LessonScreen::restaurant, .afterWon = 1, .leftCountsAsDone = true, .steps = {
         {.await = tap, .endsOn = Cue::tasksOpened, .holds = {LessonRule::taskListStaysPut},
          .marks = LessonMark::tasksAndDecorations, .text = 5, .target = onScreen(&Screen::b_renwu),
          .bubble = Vec2{0, 116}, .lightsAfter = readFirstSeconds},

@@ -1,4 +1,5 @@
 #include "game/kitchens/common/kitchen_manager.h"
+#include "game/level/food/drinks_control.h"
 #include "game/level/food/drinks_manager.h"
 #include "game/tutorials/restaurant_lesson.h"
 
@@ -58,11 +59,13 @@ public:
 private:
     void writeScripts() override;
     void onSectionEnd() override;
+    /// Fills the cups that the first section held back, and points at the last of them.
+    void fillFirstCups();
 
-    LessonSection firstCustomers() const;
+    LessonSection firstCustomers();
     LessonSection secondFood() const;
     LessonSection salad() const;
-    static LessonSection newTopping(int number, int text, const Handle<Object>& topping);
+    static LessonSection newTopping(int level, int text, const Handle<Object>& topping);
     LessonSection popcorn() const;
     LessonSection burntTip() const;
     LessonSection goldTip() const;
@@ -99,11 +102,12 @@ void GuideShop1::describe(Schema& schema) {
 
 void GuideShop1::writeScripts() {
     teach(Lesson::truck, {.texts = talks,
-                          .sections = {firstCustomers(), secondFood(), salad(), newTopping(42, 14, trans_fanqie),
-                                       newTopping(43, 15, trans_xilanhua), popcorn()},
+                          .sections = {firstCustomers(), secondFood(), salad(), newTopping(13, 14, trans_fanqie),
+                                       newTopping(16, 15, trans_xilanhua), popcorn()},
                           .pelloraStays = true,
                           .sendsStatistics = true,
-                          .holds = {LessonRule::guestsComeAtOnce}});
+                          .holds = {LessonRule::guestsComeAtOnce},
+                          .holdsWhileLoaded = {LessonRule::ownsCamera}});
     // Customers keep coming at once while a tip holds the kitchen up.
     teach(
         Lesson::burntTip,
@@ -119,75 +123,92 @@ void GuideShop1::onSectionEnd() {
     DrinksManager::instance->createDrinks();
 }
 
+void GuideShop1::fillFirstCups() {
+    if (DrinksControl* cup = DrinksManager::instance->createDrinks())
+        setTarget(drink, cup->object());
+}
+
 // clang-format off
-LessonSection GuideShop1::firstCustomers() const {
-    return {.end = 20, .steps = {
-        {.number = 5, .await = waiting, .holds = {LessonRule::wantsGuest}, .dim = false},
-        {.number = 6, .await = reading, .text = 0, .target = orderBubble, .bubble = besideCustomer},
-        {.number = 7, .await = tap, .text = 1, .target = trans_mianbao},
-        {.number = 8, .await = tap, .text = 2, .target = trans_peigenluo},
-        {.number = 9, .await = waiting, .text = 3, .target = bacon, .deafFor = LessonStep::throughout},
-        {.number = 10, .await = pickUp, .text = 4, .target = bacon, .to = breadPlate},
-        {.number = 11, .await = drop},
-        {.number = 12, .await = pickUp, .text = 5, .target = breadPlate, .to = orderBubble, .finger = FingerShows::atOnce},
-        {.number = 13, .await = serve, .dim = false},
-        {.number = 14, .await = tap, .text = 6, .target = coinBag, .mirrored = true, .deafFor = 1},
-        {.number = 15, .await = waiting, .holds = {LessonRule::wantsGuest}, .dim = false},
-        {.number = 16, .await = reading, .text = 7, .after = [] { DrinksManager::instance->createDrinks(); }},
-        {.number = 17, .await = waiting, .text = 8, .target = drink, .behind = guide_drinkM, .deafFor = LessonStep::throughout},
-        {.number = 18, .await = pickUp, .text = 9, .target = drink, .to = orderBubble, .deafFor = LessonStep::throughout},
-        {.number = 19, .await = serve, .dim = false},
-    }};
+LessonSection GuideShop1::firstCustomers() {
+    // It begins as soon as the kitchen is laid out, before the target banner, so that the first customer comes to it.
+    return {.first = 5, .beginsOn = Cue::kitchenOpened, .steps = {
+        {.await = waiting, .endsOn = Cue::seated,
+         .holds = {LessonRule::wantsGuest, LessonRule::cupsWait, LessonRule::firstGuestSoon}, .dim = false},
+        {.await = reading, .text = 0, .target = orderBubble, .bubble = besideCustomer},
+        {.await = tap, .endsOn = Cue::placed, .keeps = breadPlate, .text = 1, .target = trans_mianbao},
+        {.await = tap, .endsOn = Cue::started, .keeps = bacon, .text = 2, .target = trans_peigenluo},
+        {.await = waiting, .endsOn = Cue::cooked, .text = 3, .target = bacon, .deafFor = LessonStep::throughout},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 4, .target = bacon, .to = breadPlate},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed, .holds = {LessonRule::binRefusesFood}},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 5, .target = breadPlate, .to = orderBubble,
+         .finger = FingerShows::atOnce},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .keeps = coinBag, .dim = false},
+        {.await = tap, .endsOn = Cue::bagCollected, .endsAfterPause = true, .text = 6, .target = coinBag,
+         .mirrored = true, .deafFor = 1},
+        {.await = waiting, .endsOn = Cue::seated, .holds = {LessonRule::wantsGuest}, .dim = false},
+        {.await = reading, .text = 7, .after = [this] { fillFirstCups(); }},
+        {.await = waiting, .endsOn = Cue::filled, .text = 8, .target = drink, .behind = guide_drinkM,
+         .deafFor = LessonStep::throughout},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = 9, .target = drink, .to = orderBubble,
+         .deafFor = LessonStep::throughout},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .keeps = coinBag, .dim = false},
+    }, .holdsBefore = {LessonRule::firstGuestSoon}};
 }
 
 LessonSection GuideShop1::secondFood() const {
-    return {.end = 39, .steps = {
-        {.number = 31, .await = skip, .holds = {LessonRule::wantsGuest}},
-        {.number = 32, .await = tap, .holds = {LessonRule::wantsGuest}, .text = 11, .target = trans_hezi, .bubble = besideCustomer, .saves = Saves::onLeaving},
-        {.number = 33, .await = tap, .holds = {LessonRule::wantsGuest}, .target = trans_kaojipai, .saves = Saves::onLeaving},
-        {.number = 34, .await = waiting, .holds = {LessonRule::wantsGuest}, .text = 12, .target = chicken, .deafFor = LessonStep::throughout,
+    return {.first = 31, .level = 4, .leftCountsAsDone = true, .steps = {
+        {.await = skip, .holds = {LessonRule::wantsGuest}},
+        {.await = tap, .endsOn = Cue::placed, .keeps = chickenBox, .holds = {LessonRule::wantsGuest}, .text = 11,
+         .target = trans_hezi, .bubble = besideCustomer, .saves = Saves::onLeaving},
+        {.await = tap, .endsOn = Cue::started, .keeps = chicken, .holds = {LessonRule::wantsGuest},
+         .target = trans_kaojipai, .saves = Saves::onLeaving},
+        {.await = waiting, .endsOn = Cue::cooked, .holds = {LessonRule::wantsGuest}, .text = 12, .target = chicken,
+         .deafFor = LessonStep::throughout, .saves = Saves::onLeaving},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = chicken, .to = chickenBox, .saves = Saves::onLeaving},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed, .holds = {LessonRule::binRefusesFood},
          .saves = Saves::onLeaving},
-        {.number = 35, .await = pickUp, .target = chicken, .to = chickenBox, .saves = Saves::onLeaving},
-        {.number = 36, .await = drop, .saves = Saves::onLeaving},
-        {.number = 37, .await = pickUp, .target = chickenBox, .to = orderBubble, .saves = Saves::onLeaving},
-        {.number = 38, .await = serve},
-    }};
+        {.await = pickUp, .endsOn = Cue::pickedUp, .target = chickenBox, .to = orderBubble, .saves = Saves::onLeaving},
+        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .keeps = coinBag},
+    }, .holdsBefore = {LessonRule::firstGuestAtLessonSeat}};
 }
 
 LessonSection GuideShop1::salad() const {
-    return {.end = 42, .steps = {
-        {.number = 39, .await = tap, .text = 13, .target = trans_mianbao, .bubble = newsPlace,
-         .deafFor = LessonStep::throughout, .saves = Saves::onLeaving},
-        {.number = 40, .await = pickUp, .text = LessonStep::sameText, .target = trans_shala, .to = breadPlate,
-         .bubble = Vec2{-130, 0}, .deafFor = LessonStep::throughout, .saves = Saves::onLeaving},
-        {.number = 41, .await = drop},
+    return {.level = 8, .leftCountsAsDone = true, .steps = {
+        {.await = tap, .endsOn = Cue::placed, .keeps = breadPlate, .text = 13, .target = trans_mianbao,
+         .bubble = newsPlace, .deafFor = LessonStep::throughout, .saves = Saves::onLeaving},
+        {.await = pickUp, .endsOn = Cue::pickedUp, .text = LessonStep::sameText, .target = trans_shala,
+         .to = breadPlate, .bubble = Vec2{-130, 0}, .deafFor = LessonStep::throughout, .saves = Saves::onLeaving},
+        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
     }};
 }
 
-LessonSection GuideShop1::newTopping(int number, int text, const Handle<Object>& topping) {
-    return {.end = number + 1, .steps = {
-        {.number = number, .await = reading, .text = text, .target = topping, .bubble = newsPlace, .finger = FingerShows::atOnce},
+LessonSection GuideShop1::newTopping(int level, int text, const Handle<Object>& topping) {
+    return {.level = level, .steps = {
+        {.await = reading, .text = text, .target = topping, .bubble = newsPlace, .finger = FingerShows::atOnce},
     }};
 }
 
 LessonSection GuideShop1::popcorn() const {
-    return {.end = 47, .steps = {
-        {.number = 46, .await = tap, .text = 16, .target = trans_baomihua, .bubble = newsPlace},
+    return {.first = 46, .level = 23, .steps = {
+        {.await = tap, .endsOn = Cue::started, .text = 16, .target = trans_baomihua, .bubble = newsPlace},
     }};
 }
 
 LessonSection GuideShop1::burntTip() const {
     // Black food would be lost on a dimmed grill.
     const auto grill = [this] { return target(burntFood) ? target(burntFood)->parent()->parent() : nullptr; };
-    return {.end = 2, .steps = {
-        {.number = 0, .await = pickUp, .text = 0, .target = burntFood, .to = trans_rubbish, .behind = grill},
-        {.number = 1, .await = drop, .text = LessonStep::sameText, .saves = Saves::onArrival},
+    return {.beginsOn = Cue::burnt, .keeps = burntFood, .steps = {
+        {.await = pickUp, .endsOn = Cue::pickedUpBurnt, .text = 0, .target = burntFood, .to = trans_rubbish,
+         .behind = grill},
+        {.await = drop, .endsOn = Cue::binned, .backOn = Cue::missed, .text = LessonStep::sameText,
+         .saves = Saves::onArrival},
     }};
 }
 
 LessonSection GuideShop1::goldTip() const {
-    return {.end = 1, .steps = {
-        {.number = 0, .await = tap, .text = 1, .target = trans_goldViwe, .bubble = Vec2{150, -170}, .finger = FingerShows::never},
+    return {.beginsOn = Cue::bagsPiledUp, .inChallenges = true, .steps = {
+        {.await = tap, .endsOn = Cue::bagCollected, .text = 1, .target = trans_goldViwe, .bubble = Vec2{150, -170},
+         .finger = FingerShows::never},
     }};
 }
 // clang-format on
