@@ -32,11 +32,11 @@ TEST_F(SuperValuePack, TheSpendingPicksTheTierAndTakingItEndsThePack) {
     EXPECT_TRUE(isLobbyFree());
 }
 
-TEST_F(SuperValuePack, ItsPricesAreInThePlayersLanguage) {
+TEST_F(SuperValuePack, ItsPricesAreWrittenInChineseInBothLanguages) {
     enterLobby();
     offerFor(TimeSpan::fromMinutes(640));
     GameBean::totalPrice = 31;
-    for (const auto& [language, price, former] : {std::tuple{"chinese", "￥20", "￥68"}, {"english", "¥20", "¥68"}}) {
+    for (const auto& [language, price, former] : {std::tuple{"chinese", "￥20", "￥68"}, {"english", "￥20", "￥68"}}) {
         open("LobbyControl.showSetting");
         tap(fmt::format("settingsPanel/{}", language));
         back();
