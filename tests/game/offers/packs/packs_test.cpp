@@ -102,6 +102,18 @@ TEST_F(SevenDayPack, TheNextDayUnlocksADayAfterThePurchase) {
     EXPECT_TRUE(isLobbyFree());
 }
 
+TEST_F(SevenDayPack, ItsPriceIsWrittenInChineseInBothLanguages) {
+    enterLobby();
+    for (const char* language : {"chinese", "english"}) {
+        open("LobbyControl.showSetting");
+        tap(fmt::format("settingsPanel/{}", language));
+        back();
+        openMarket(MarketPage::gems);
+        EXPECT_EQ(textOf("sevenDaysTile/action"), "￥25") << language;
+        back();
+    }
+}
+
 TEST_F(SevenDayPack, AClockSetBackAnHourShowsAWholeDayAtMost) {
     buyInAnEarlierRun();
     startOn("2026-12-28T11:00:00");
