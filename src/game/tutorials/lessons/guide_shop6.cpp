@@ -126,7 +126,7 @@ LessonSection GuideShop6::friedRice() const {
 LessonSection GuideShop6::pineappleOnRice() const {
     return {.end = 14, .steps = {
         {.number = 10, .await = tap, .text = 7, .target = guide_boluo, .bubble = Vec2{0, 50},
-         .lightsAfter = readFirstSeconds, .before = putOutRiceBowl},
+         .lightsAfter = readFirstSeconds, .whenLit = putOutRiceBowl},
         {.number = 11, .await = waiting, .target = guide_boluoji},
         {.number = 12, .await = pickUp, .text = 8, .target = dicedPineapple, .to = pineappleBowl, .bubble = Vec2{200, 140},
          .finger = atOnce, .withPellora = true},
@@ -137,7 +137,7 @@ LessonSection GuideShop6::pineappleOnRice() const {
 LessonSection GuideShop6::grilledShrimp() const {
     return {.end = 19, .steps = {
         {.number = 14, .await = pickUp, .text = 9, .target = guide_shengXia, .to = guide_kaolu, .bubble = Vec2{200, 140},
-         .finger = atOnce, .lightsAfter = readFirstSeconds, .before = putOutRiceBowl},
+         .finger = atOnce, .lightsAfter = readFirstSeconds, .whenLit = putOutRiceBowl},
         {.number = 15, .await = drop},
         {.number = 16, .await = waiting, .target = guide_kaolu},
         {.number = 17, .await = pickUp, .text = 10, .target = guide_kaolu, .to = pineappleBowl, .finger = atOnce,
