@@ -383,6 +383,8 @@ std::array<Object*, 3> LessonEngine::litBy(const LessonStep& step) const {
 void LessonEngine::light(const LessonStep& step) {
     const auto [target, behind, end] = litBy(step);
     overlay_->light(target, {behind, end});
+    if (step.whenLit)
+        step.whenLit();
 }
 
 void LessonEngine::setDim(bool dim) {

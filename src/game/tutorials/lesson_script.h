@@ -86,6 +86,8 @@ struct LessonStep {
     Saves saves = Saves::never;
     /// Runs before the targets are looked for, each time the step is set up.
     std::function<void()> before{};
+    /// Runs when the targets light up, which may be a moment after the text begins.
+    std::function<void()> whenLit{};
     /// Runs when the step has been done.
     std::function<void()> after{};
     /// Whether the player can do what is asked, if having the targets is not enough.

@@ -1,4 +1,5 @@
 #include "game/foundation/lessons/guide_manange.h"
+#include "game/level/food/place.h"
 #include "game/level/screen/game_hud.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
 #include "support/lesson_test.h"
@@ -144,6 +145,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return fmt::format("Restaurant{}Step{}", static_cast<int>(info.param.lesson) + 1, info.param.step);
     });
+
+/// A Thai step that puts out a ready bowl of fried rice for the lesson: its level, and the step.
+class ThaiReadyBowl : public LessonTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ThaiReadyBowl, ComesOutOnlyOnceTheStepLightsItsTargets) {
+    const auto [level, step] = GetParam();
+    for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
+        preset(keyOf(other), GuideManange::finished);
+    preset(keyOf(Lesson::thai), step);
+    openLevel(6, level);
+    const auto hasReadyBowl = [] { return find("bowls/place0").require<Place>().item() != nullptr; };
+    follow(Lesson::thai, Manner::hasty, step);
+    waitForNewText(Lesson::thai);
+    EXPECT_FALSE(hasReadyBowl());
+    wait(0.3);
+    ASSERT_THAT(litObjects(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(hasReadyBowl());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThaiReadyBowl, testing::Values(std::pair{11, 10}, std::pair{13, 14}),
+                         [](const auto& info) { return fmt::format("Step{}", info.param.second); });
 
 } // namespace
 } // namespace test

@@ -45,6 +45,10 @@ std::string IAPSettings::priceText() const {
     return valueGems > 0 ? std::to_string(valueGems) : localized(iap_price_cn, iap_price_en);
 }
 
+std::string IAPSettings::chinesePriceText() const {
+    return valueGems > 0 ? std::to_string(valueGems) : iap_price_cn;
+}
+
 std::string IAPSettings::discountText(const IAPSettings& former) const {
     const long tenthsToPay = std::lround(10.0 * cost(*this) / std::max(cost(former), 1));
     return localized(fmt::format("{}折", tenthsToPay), fmt::format("-{}%", 100 - 10 * tenthsToPay));

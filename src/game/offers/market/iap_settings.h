@@ -18,6 +18,8 @@ struct IAPSettings {
     std::string name() const;
     /// For gold, which costs gems, the bare number.
     std::string priceText() const;
+    /// The same in Chinese whatever the player's language, as the packs that are priced in yuan show it.
+    std::string chinesePriceText() const;
     /// What is saved against another offer's price: "6折" or "-40%".
     std::string discountText(const IAPSettings& former) const;
 

@@ -32,12 +32,15 @@ void OfferView::onHide() {
     InterfaceHub::updateHUD.removeAll(this);
 }
 
-void OfferView::showOffer(const IAPSettings& offer, const IAPSettings* former) {
+void OfferView::showOffer(const IAPSettings& offer, const IAPSettings* former, Prices prices) {
+    const auto priceOf = [prices](const IAPSettings& shown) {
+        return prices == Prices::inChinese ? shown.chinesePriceText() : shown.priceText();
+    };
     write(t_name, offer.name());
     write(t_value, std::to_string(offer.value));
-    write(t_price, offer.priceText());
+    write(t_price, priceOf(offer));
     if (former) {
-        write(t_price_original, former->priceText());
+        write(t_price_original, priceOf(*former));
         write(t_discount, offer.discountText(*former));
     }
     if (!t_contents.empty())

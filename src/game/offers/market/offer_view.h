@@ -18,8 +18,11 @@ protected:
     void onHide() override;
     /// Runs when the view is shown, and on every refresh while it is.
     virtual void updateUI() = 0;
+    /// How a view writes its prices.
+    enum class Prices { inPlayersLanguage, inChinese };
+
     /// `former` is the offer whose price is shown crossed out, or null.
-    void showOffer(const IAPSettings& offer, const IAPSettings* former);
+    void showOffer(const IAPSettings& offer, const IAPSettings* former, Prices prices = Prices::inPlayersLanguage);
 
 private:
     void showContents(const IAPSettings& offer);

@@ -49,7 +49,7 @@ void Market7PackageItem::updateUI() {
         GameBean::save7Day();
     } else {
         mTitle->setText(mIapData->name());
-        mBtnTitleTxt->setText(mIapData->priceText());
+        mBtnTitleTxt->setText(mIapData->chinesePriceText());
     }
 }
 

@@ -46,7 +46,8 @@ bool MarketTeHuiControl::showMarketTeHuiLibao() {
 void MarketTeHuiControl::updateUI() {
     for (std::size_t tier = 0; tier < tierCount; ++tier)
         i_pic.at(tier)->setActive(tier == index);
-    showOffer(*iapData.at(index), iapOriginal.at(index));
+    // Its prices, like its countdown, are written the same in both languages.
+    showOffer(*iapData.at(index), iapOriginal.at(index), Prices::inChinese);
 }
 
 void MarketTeHuiControl::callBackTime(const std::string& time) {

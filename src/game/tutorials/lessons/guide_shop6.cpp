@@ -126,7 +126,7 @@ LessonSection GuideShop6::friedRice() const {
 LessonSection GuideShop6::pineappleOnRice() const {
     return {.level = 10, .steps = {
         {.await = tap, .endsOn = Cue::started, .text = 7, .target = guide_boluo, .bubble = Vec2{0, 50},
-         .lightsAfter = readFirstSeconds, .before = putOutRiceBowl},
+         .lightsAfter = readFirstSeconds, .whenLit = putOutRiceBowl},
         {.await = waiting, .endsOn = Cue::cooked, .target = guide_boluoji},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 8, .target = dicedPineapple, .to = pineappleBowl,
          .bubble = Vec2{200, 140}, .finger = atOnce, .withPellora = true},
@@ -137,7 +137,7 @@ LessonSection GuideShop6::pineappleOnRice() const {
 LessonSection GuideShop6::grilledShrimp() const {
     return {.level = 12, .steps = {
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 9, .target = guide_shengXia, .to = guide_kaolu,
-         .bubble = Vec2{200, 140}, .finger = atOnce, .lightsAfter = readFirstSeconds, .before = putOutRiceBowl},
+         .bubble = Vec2{200, 140}, .finger = atOnce, .lightsAfter = readFirstSeconds, .whenLit = putOutRiceBowl},
         // The shrimp dropped on the grill starts it.
         {.await = drop, .endsOn = Cue::started, .backOn = Cue::missed},
         {.await = waiting, .endsOn = Cue::cooked, .target = guide_kaolu},

@@ -32,11 +32,11 @@ TEST_F(SuperValuePack, TheSpendingPicksTheTierAndTakingItEndsThePack) {
     EXPECT_TRUE(isLobbyFree());
 }
 
-TEST_F(SuperValuePack, ItsPricesAreInThePlayersLanguage) {
+TEST_F(SuperValuePack, ItsPricesAreWrittenInChineseInBothLanguages) {
     enterLobby();
     offerFor(TimeSpan::fromMinutes(640));
     GameBean::totalPrice = 31;
-    for (const auto& [language, price, former] : {std::tuple{"chinese", "￥20", "￥68"}, {"english", "¥20", "¥68"}}) {
+    for (const auto& [language, price, former] : {std::tuple{"chinese", "￥20", "￥68"}, {"english", "￥20", "￥68"}}) {
         open("LobbyControl.showSetting");
         tap(fmt::format("settingsPanel/{}", language));
         back();
@@ -100,6 +100,18 @@ TEST_F(SevenDayPack, TheNextDayUnlocksADayAfterThePurchase) {
     EXPECT_EQ(GameBean::playerGems, 100);
     tap("sevenDays/close");
     EXPECT_TRUE(isLobbyFree());
+}
+
+TEST_F(SevenDayPack, ItsPriceIsWrittenInChineseInBothLanguages) {
+    enterLobby();
+    for (const char* language : {"chinese", "english"}) {
+        open("LobbyControl.showSetting");
+        tap(fmt::format("settingsPanel/{}", language));
+        back();
+        openMarket(MarketPage::gems);
+        EXPECT_EQ(textOf("sevenDaysTile/action"), "￥25") << language;
+        back();
+    }
 }
 
 TEST_F(SevenDayPack, AClockSetBackAnHourShowsAWholeDayAtMost) {
