@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 const Registered<StackItemControl> duckStack{"StackItemControl"};
-const Registered<Shop6StackItemControl> thaiStack{"Shop6StackItemControl"};
 
 } // namespace
 
@@ -85,31 +84,6 @@ void StackItemControl::onGiven() {
 }
 
 void StackItemControl::onPutBack() {
-    Stack::onPutBack();
-    lessons::raise(Cue::missed, object());
-}
-
-// Fried rice.
-
-void Shop6StackItemControl::describe(Schema& schema) {
-    Stack::describe(schema);
-    schema.field("myData_machine", myData_machine);
-}
-
-int Shop6StackItemControl::refillCount() const {
-    return upgrades::useNum(*myData_machine);
-}
-
-bool Shop6StackItemControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
-void Shop6StackItemControl::onGiven() {
-    lessons::raise(Cue::dropped, object());
-}
-
-void Shop6StackItemControl::onPutBack() {
     Stack::onPutBack();
     lessons::raise(Cue::missed, object());
 }
