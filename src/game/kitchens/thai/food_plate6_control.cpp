@@ -11,11 +11,6 @@ namespace {
 const Registered<FoodPlate6Control> pineapple{"FoodPlate6Control"};
 const Registered<FoodPlate6Control_Tang> soup{"FoodPlate6Control_Tang"};
 
-void setActiveIfAny(Object* object, bool active) {
-    if (object)
-        object->setActive(active);
-}
-
 } // namespace
 
 // Pineapple, diced and with rice.

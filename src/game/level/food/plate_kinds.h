@@ -12,6 +12,11 @@ public:
 
 protected:
     float heldScale() const override { return bigScale * bigScale; }
+    /// Shows or hides one of the dish's pictures, which a dish's scene may leave out.
+    static void setActiveIfAny(Object* object, bool active) {
+        if (object)
+            object->setActive(active);
+    }
 };
 
 /// The barbecue's plate, for a skewer or a sausage and toppings in any order.
@@ -30,35 +35,5 @@ private:
 
 /// A dish with no rule of its own.
 class FoodPlate3Control : public PlateKind {};
-
-/// The noodle bowl, and the duck wrap ("jianbing"), which is folded once there is something in it.
-class FoodPlate4Control : public PlateKind {
-public:
-    void describe(Schema& schema) override;
-
-private:
-    void markStep(int state) override;
-
-    Handle<Object> i_jianbing_unfold;
-    Handle<Object> i_jianbing_fold;
-};
-
-/// The ice-cream box: a waffle, one flavour and toppings, of which the cream needs the flavour under it.
-class FoodPlateIceCreamControl : public PlateKind {
-public:
-    void describe(Schema& schema) override;
-    bool canTake(int state) const override;
-
-private:
-    static constexpr int firstFlavour = 1;
-    static constexpr int lastFlavour = 4;
-    static constexpr int creamStep = 7;
-
-    void wake() override;
-    void markStep(int state) override;
-    void showCream(bool shown);
-
-    std::vector<Handle<Object>> obj_creamList;
-};
 
 } // namespace game
