@@ -7,11 +7,6 @@
 #include "game/level/food/upgrades.h"
 
 namespace game {
-namespace {
-
-const Registered<StackItemControl> duckStack{"StackItemControl"};
-
-} // namespace
 
 void Stack::describe(Schema& schema) {
     Draggable::describe(schema);
@@ -70,22 +65,6 @@ void Stack::onDrop() {
 void Stack::onPutBack() {
     updateSpxState();
     GameManager::instance->tempChunk = nullptr;
-}
-
-// Noodles and sauce.
-
-bool StackItemControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
-void StackItemControl::onGiven() {
-    lessons::raise(Cue::dropped, object());
-}
-
-void StackItemControl::onPutBack() {
-    Stack::onPutBack();
-    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

@@ -51,12 +51,4 @@ private:
     int surplusNum = 0;
 };
 
-/// The noodle and sauce stacks of the duck restaurant.
-class StackItemControl : public Stack {
-private:
-    bool pressInLesson() override;
-    void onGiven() override;
-    void onPutBack() override;
-};
-
 } // namespace game
