@@ -4,9 +4,8 @@
 
 namespace game {
 
-/// The wok as the level's toppings reach it, for a topping that is also one of its two ingredients. The duck kitchen's
-/// wok (`Shop4MakeIngredientsContorl`) derives from it and stands in `GameManager::tempEnterMakeIngredients` while
-/// something is held over it.
+/// The wok as the level's toppings reach it, for a topping that is also one of its two ingredients. The kitchen's wok
+/// derives from it and stands in `GameManager::tempEnterMakeIngredients` while something is held over it.
 class Wok {
 public:
     /// Grows while an ingredient that it wants is held over it.
