@@ -2,6 +2,7 @@
 
 #include "game/foundation/data/food_type.h"
 #include "game/kitchens/common/area.h"
+#include "game/level/context/kitchen.h"
 
 namespace game {
 
@@ -14,13 +15,10 @@ struct SaleStreak {
 };
 
 /// The frame of a restaurant's kitchen: it lays out its areas when the level starts and counts its sale streaks.
-class KitchenManager : public Component {
+class KitchenManager : public Kitchen {
 public:
-    /// The kitchen of the loaded level, whichever restaurant's it is.
-    static inline Handle<KitchenManager> current;
-
     void describe(Schema& schema) override;
-    void showGuideCamera(bool shown);
+    void showGuideCamera(bool shown) override;
 
 protected:
     explicit KitchenManager(const std::vector<SaleStreak>& streaks);

@@ -2,10 +2,10 @@
 
 #include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
+#include "game/kitchens/duck/stack_item_control.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/screen/game_hud.h"
-#include "game/level/sources/stack.h"
 
 namespace game {
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/kitchens/common/batch_machine.h"
+#include "game/level/sources/wok.h"
 
 namespace game {
 
 class StackItemControl;
 
 /// The wok, which takes two ingredients in either order and fries ("chao") them into a stack of sauce.
-class Shop4MakeIngredientsContorl : public BatchMachine {
+class Shop4MakeIngredientsContorl : public BatchMachine, public Wok {
 public:
     static constexpr int beanPaste = 0;
     static constexpr int groundMeat = 1;
@@ -16,10 +17,9 @@ public:
 
     /// It is not frying, and this ingredient is not in yet.
     bool wants(int index) const { return !isWorking() && !stepStatus.at(static_cast<std::size_t>(index)); }
-    /// Grows while an ingredient that it wants is held over it.
-    void setEnterBig(bool isEnter, int order);
-    /// An ingredient is put in.
-    void setStatus(int index);
+    void setEnterBig(bool isEnter, int order) override;
+    void setStatus(int index) override;
+    const Lifeline& lifeline() const override { return BatchMachine::lifeline(); }
 
 private:
     void setUp() override;

@@ -1,8 +1,8 @@
 #include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/kitchens/common/cook_station.h"
+#include "game/kitchens/duck/stack_item_control.h"
 #include "game/level/food/upgrades.h"
-#include "game/level/sources/stack.h"
 
 namespace game {
 namespace {

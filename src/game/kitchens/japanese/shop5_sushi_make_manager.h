@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/foundation/data/food_type.h"
+#include "game/kitchens/japanese/shop5_sushi_type.h"
 #include "game/level/food/draggable.h"
-#include "game/level/sources/shop5_sushi_type.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@ class FoodItemControl;
 class FoodPlateControl;
 class GuestControl;
 class RubbishControl;
-class Shop4MakeIngredientsContorl;
+class Wok;
 struct LevelData;
 
 /// What a challenge level asks for besides a star. The level tables hold these numbers.
@@ -71,7 +71,7 @@ public:
 
     // What the pointer is over.
     Handle<FoodPlateControl> tempEnterFoodPlate;
-    Handle<Shop4MakeIngredientsContorl> tempEnterMakeIngredients;
+    Handle<Wok> tempEnterMakeIngredients;
     Handle<RubbishControl> tempRubbish;
     Handle<GuestControl> tempGuest;
 

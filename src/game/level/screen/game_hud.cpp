@@ -8,9 +8,9 @@
 #include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/interface_hub.h"
-#include "game/kitchens/common/kitchen_manager.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
+#include "game/level/context/kitchen.h"
 #include "game/tutorials/lesson_hooks.h"
 
 namespace game {
@@ -122,8 +122,8 @@ void GameHUD::closeTagert() {
     resumeGame.raise();
 
     const bool hasLesson = lessons::levelOpened();
-    if (KitchenManager::current && !lessons::holds(LessonRule::ownsCamera))
-        KitchenManager::current->showGuideCamera(hasLesson);
+    if (Kitchen::current && !lessons::holds(LessonRule::ownsCamera))
+        Kitchen::current->showGuideCamera(hasLesson);
 }
 
 void GameHUD::updateHUD() {

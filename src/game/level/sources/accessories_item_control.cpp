@@ -1,8 +1,8 @@
 #include "game/level/sources/accessories_item_control.h"
 
-#include "game/kitchens/duck/shop4_make_ingredients_contorl.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/food_plate_control.h"
+#include "game/level/sources/wok.h"
 #include "game/tutorials/lesson_hooks.h"
 
 namespace game {
@@ -25,7 +25,7 @@ bool AccessoriesItemControl::pressInLesson() {
 void AccessoriesItemControl::onHover() {
     if (FoodPlateControl* plate = FoodPlateControl::hovered(foodType))
         plate->setEnterBig(true, step());
-    else if (Shop4MakeIngredientsContorl* wok = GameManager::instance->tempEnterMakeIngredients)
+    else if (Wok* wok = GameManager::instance->tempEnterMakeIngredients)
         wok->setEnterBig(true, ingredientsIndex);
 }
 
@@ -46,7 +46,7 @@ void AccessoriesItemControl::dropOnPlate() {
 }
 
 void AccessoriesItemControl::dropInWok() {
-    Shop4MakeIngredientsContorl* wok = GameManager::instance->tempEnterMakeIngredients;
+    Wok* wok = GameManager::instance->tempEnterMakeIngredients;
     if (!wok)
         return;
     lessons::raise(Cue::dropped, object());

@@ -7,12 +7,6 @@
 #include "game/level/food/upgrades.h"
 
 namespace game {
-namespace {
-
-const Registered<StackItemControl> duckStack{"StackItemControl"};
-const Registered<Shop6StackItemControl> thaiStack{"Shop6StackItemControl"};
-
-} // namespace
 
 void Stack::describe(Schema& schema) {
     Draggable::describe(schema);
@@ -71,47 +65,6 @@ void Stack::onDrop() {
 void Stack::onPutBack() {
     updateSpxState();
     GameManager::instance->tempChunk = nullptr;
-}
-
-// Noodles and sauce.
-
-bool StackItemControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
-void StackItemControl::onGiven() {
-    lessons::raise(Cue::dropped, object());
-}
-
-void StackItemControl::onPutBack() {
-    Stack::onPutBack();
-    lessons::raise(Cue::missed, object());
-}
-
-// Fried rice.
-
-void Shop6StackItemControl::describe(Schema& schema) {
-    Stack::describe(schema);
-    schema.field("myData_machine", myData_machine);
-}
-
-int Shop6StackItemControl::refillCount() const {
-    return upgrades::useNum(*myData_machine);
-}
-
-bool Shop6StackItemControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
-void Shop6StackItemControl::onGiven() {
-    lessons::raise(Cue::dropped, object());
-}
-
-void Shop6StackItemControl::onPutBack() {
-    Stack::onPutBack();
-    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

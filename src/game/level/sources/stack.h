@@ -51,26 +51,4 @@ private:
     int surplusNum = 0;
 };
 
-/// The noodle and sauce stacks of the duck restaurant.
-class StackItemControl : public Stack {
-private:
-    bool pressInLesson() override;
-    void onGiven() override;
-    void onPutBack() override;
-};
-
-/// The fried-rice stack of the Thai restaurant, which holds one batch of the griddle.
-class Shop6StackItemControl : public Stack {
-public:
-    void describe(Schema& schema) override;
-
-private:
-    int refillCount() const override;
-    bool pressInLesson() override;
-    void onGiven() override;
-    void onPutBack() override;
-
-    const ShopUpgradeData* myData_machine = nullptr;
-};
-
 } // namespace game

@@ -1,4 +1,4 @@
-#include "game/level/sources/accessories_sushi_control.h"
+#include "game/kitchens/japanese/accessories_sushi_control.h"
 
 #include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/japanese/shop5_sushi_make_manager.h"

@@ -1,4 +1,4 @@
-#include "game/level/sources/accessories_item_control_shop6.h"
+#include "game/kitchens/thai/accessories_item_control_shop6.h"
 
 #include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/thai/shop6_kaoxia_control.h"

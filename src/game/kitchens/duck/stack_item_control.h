@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/level/sources/stack.h"
+
+namespace game {
+
+/// The noodle and sauce stacks of the duck restaurant.
+class StackItemControl : public Stack {
+private:
+    bool pressInLesson() override;
+    void onGiven() override;
+    void onPutBack() override;
+};
+
+} // namespace game
