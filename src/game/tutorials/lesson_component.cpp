@@ -32,6 +32,13 @@ class Ears final : public lessons::Listener {
         }
         return false;
     }
+
+    void setTarget(LessonTarget target, engine::Object& object) override {
+        for (const auto& entry : players) {
+            if (entry.second)
+                entry.second->setTarget(target, object);
+        }
+    }
 };
 
 Ears ears;

@@ -145,6 +145,7 @@ public:
     virtual bool hear(Cue cue, engine::Object* subject) = 0;
     virtual bool holds(LessonRule rule) const = 0;
     virtual bool hasReached(LessonMark mark) const = 0;
+    virtual void setTarget(LessonTarget target, engine::Object& object) = 0;
 
 protected:
     ~Listener() = default;
@@ -163,6 +164,10 @@ void listen(Listener& listener);
 bool raise(Cue cue);
 /// Something happened to this object; the same answer.
 bool raise(Cue cue, engine::Object& subject);
+
+/// An object that a lesson will point at has appeared: every lesson that is loaded, running or not, keeps it under
+/// this name. Each name belongs to the one lesson that points at it.
+void setTarget(LessonTarget target, engine::Object& object);
 
 /// A lesson that is loaded holds this rule now: its running step, section or script, or the section that waits to
 /// begin where its counter stands.

@@ -51,7 +51,7 @@ void Shop4MakeFoodManager::spawnZhajiangmian() {
 void Shop4MakeFoodManager::creatZhajiangmianForGuide() {
     Object& bowl = bowls_.spawnInFirstPlace();
     bowl.require<FoodPlateControl>().setState(FoodPlateControl::baseStep);
-    lessons::setTarget(Lesson::duck, LessonTarget::noodleBowl, bowl);
+    lessons::setTarget(LessonTarget::noodleBowl, bowl);
 }
 
 } // namespace game

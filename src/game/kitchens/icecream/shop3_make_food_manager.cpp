@@ -48,7 +48,7 @@ void Shop3MakeFoodManager::creatIceCreamForGuide() {
     auto& iceCream = box.require<FoodPlateControl>();
     iceCream.setState(FoodPlateControl::baseStep);
     iceCream.setState(vanillaStep);
-    lessons::setTarget(Lesson::iceCream, LessonTarget::iceCreamBox, box);
+    lessons::setTarget(LessonTarget::iceCreamBox, box);
 }
 
 } // namespace game

@@ -51,7 +51,7 @@ void Shop5MakeFoodManager::spawnFood() {
 }
 
 void Shop5MakeFoodManager::showPlateToLesson(Object& plate) {
-    lessons::setTarget(Lesson::japanese, LessonTarget::sushiPlate, plate);
+    lessons::setTarget(LessonTarget::sushiPlate, plate);
 }
 
 } // namespace game

@@ -73,9 +73,7 @@ private:
         lessons::raise(Cue::placed);
     }
 
-    void showServingToLesson(Object& serving) {
-        lessons::setTarget(Lesson::thai, LessonTarget::dicedPineapple, serving);
-    }
+    void showServingToLesson(Object& serving) { lessons::setTarget(LessonTarget::dicedPineapple, serving); }
 
     Area trays_;
     Area rack_;

@@ -43,7 +43,7 @@ void Shop6MakeFoodManager::creatBoluoFanForGuide() {
 }
 
 void Shop6MakeFoodManager::showBowlToLesson(Object& bowl) {
-    lessons::setTarget(Lesson::thai, LessonTarget::pineappleBowl, bowl);
+    lessons::setTarget(LessonTarget::pineappleBowl, bowl);
 }
 
 } // namespace game

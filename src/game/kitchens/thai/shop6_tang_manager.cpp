@@ -35,7 +35,7 @@ void Shop6TangManager::OnClick_creatTang() {
 }
 
 void Shop6TangManager::showBowlToLesson(Object& bowl) {
-    lessons::setTarget(Lesson::thai, LessonTarget::soupBowl, bowl);
+    lessons::setTarget(LessonTarget::soupBowl, bowl);
 }
 
 } // namespace game

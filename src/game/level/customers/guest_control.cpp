@@ -138,7 +138,7 @@ void GuestControl::setDirAndPoint(Heading heading, float exitX) {
 void GuestControl::start() {
     waitTimeMax *= 1 + GameManager::instance->upperWaitTime;
     waitTime = waitTimeMax;
-    lessons::setTarget(lessons::ofSelectedRestaurant(), LessonTarget::orderBubble, viewNeedFood->object());
+    lessons::setTarget(LessonTarget::orderBubble, viewNeedFood->object());
     GameHUD::puaseGame.add(this, &GuestControl::PuaseGame);
     GameHUD::resumeGame.add(this, &GuestControl::ResumeGame);
 }

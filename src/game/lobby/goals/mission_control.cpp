@@ -24,8 +24,8 @@ void MissionControl::setData(const TaskShopData& task) {
 void MissionControl::start() {
     // Every row that can be claimed was moved to the top, so only the one that ended there is sure to be in view.
     if (isLessonWaitingForClaim() && bean->state == TaskState::claimable && object().siblingIndex() == 0) {
-        lessons::setTarget(Lesson::lobby, LessonTarget::taskRow, object());
-        lessons::setTarget(Lesson::lobby, LessonTarget::taskRowButton, *b_get);
+        lessons::setTarget(LessonTarget::taskRow, object());
+        lessons::setTarget(LessonTarget::taskRowButton, *b_get);
         ShopInforControl::instance->guide_step26 = b_get;
     }
 }

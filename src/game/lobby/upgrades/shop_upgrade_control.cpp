@@ -49,8 +49,8 @@ void ShopUpgradeControl::setData(ShopBean& record, const ShopUpgradeData& mData)
     refresh();
     for (const LessonCard& target : lessonCards) {
         if (target.key == data->key) {
-            lessons::setTarget(Lesson::lobby, target.card, object());
-            lessons::setTarget(Lesson::lobby, target.button, *b_upgrade);
+            lessons::setTarget(target.card, object());
+            lessons::setTarget(target.button, *b_upgrade);
         }
     }
 }
