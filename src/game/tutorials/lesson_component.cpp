@@ -9,10 +9,20 @@ namespace {
 
 std::map<Lesson, engine::Handle<LessonComponent>> players;
 
+/// Begins the section that the screen or level that has just opened carries, if any, and says whether it did.
+bool beginOnOpening(Cue cue) {
+    switch (cue) {
+    case Cue::townOpened: lessons::lobbyOpened(); return false;
+    case Cue::restaurantScreenReady: lessons::restaurantScreenOpened(); return false;
+    case Cue::playBegins: return lessons::levelOpened();
+    default: return false;
+    }
+}
+
 /// Tells every lesson that is loaded what the game says.
 class Ears final : public lessons::Listener {
     bool hear(Cue cue, engine::Object* subject) override {
-        bool isTaken = false;
+        bool isTaken = beginOnOpening(cue);
         for (const auto& [lesson, player] : players) {
             if (player && player->hear(lesson, cue, subject))
                 isTaken = true;

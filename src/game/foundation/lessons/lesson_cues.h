@@ -95,6 +95,12 @@ enum class Cue {
     binned,
     /// A kitchen has been laid out at the start of a level, before its first customer comes.
     kitchenOpened,
+    /// The town has opened, before its pop-ups and its advert. A section that was left running is over.
+    townOpened,
+    /// The restaurant screen has set out its levels and gated its tabs, after `restaurantEntered`.
+    restaurantScreenReady,
+    /// A level's target banner has faded, and play begins. Taken if a section of the restaurant's lesson is due.
+    playBegins,
 };
 
 /// What a lesson changes in play while it runs, or while it waits to begin; each step, section or lesson says in its

@@ -121,7 +121,7 @@ void GameHUD::closeTagert() {
     banner_.p_tagert->object().hide();
     resumeGame.raise();
 
-    const bool hasLesson = lessons::levelOpened();
+    const bool hasLesson = lessons::raise(Cue::playBegins);
     if (KitchenManager::current && !lessons::holds(LessonRule::ownsCamera))
         KitchenManager::current->showGuideCamera(hasLesson);
 }

@@ -55,7 +55,7 @@ void LobbyControl::init() {
     MarketPanels::instance->p_ui->show();
     initAchievements();
     // Before the pop-ups and the advert, which stay away from a lesson.
-    lessons::lobbyOpened();
+    lessons::raise(Cue::townOpened);
     initMap();
     initPacks();
     InterfaceHub::updateHUD.add(this, &LobbyControl::updateShopUpgradeState);

@@ -63,7 +63,7 @@ void ShopInforControl::start() {
     TaskShop::updateTaskProgress.add(this, &ShopInforControl::estimateMissionState);
     estimateMissionState();
     gateTabs();
-    lessons::restaurantScreenOpened();
+    lessons::raise(Cue::restaurantScreenReady);
 
     b_xinshou->setActive(isNewbiePackOnOffer());
     if (b_xinshou->active())
