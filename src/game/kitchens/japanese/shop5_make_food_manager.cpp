@@ -1,8 +1,8 @@
 #include "game/kitchens/japanese/shop5_make_food_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/common/unlock_look.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/kitchens/thai/shop6_tang_manager.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/thai/shop6_tang_guo_control.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/lobby/goals/mission_control.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {

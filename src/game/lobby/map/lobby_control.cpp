@@ -2,12 +2,12 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/lobby/holiday/challenge_entry.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <utility>
 
