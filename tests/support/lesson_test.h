@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorials/lesson_hooks.h"
+#include "game/tutorials/lesson_component.h"
 #include "support/game_test.h"
 
 namespace game {

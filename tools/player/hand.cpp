@@ -1,10 +1,10 @@
 #include "player/hand.h"
 
 #include "engine/engine.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/startup/framework_init.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace player {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/objects/placed.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 #include "player/newcomer.h"
 #include "player/test_player.h"
 

@@ -1,6 +1,9 @@
 #include "game/tutorials/lesson_component.h"
 
 #include "engine/objects/object.h"
+#include "game/foundation/lessons/guide_manange.h"
+#include "game/foundation/player/challenge_state.h"
+#include "game/foundation/player/game_bean.h"
 
 #include <algorithm>
 
@@ -9,10 +12,77 @@ namespace {
 
 std::map<Lesson, engine::Handle<LessonComponent>> players;
 
+/// A restaurant's lesson only counts in its own restaurant.
+bool isHere(Lesson lesson) {
+    return lesson == Lesson::lobby || lesson == lessons::ofSelectedRestaurant();
+}
+
+LessonComponent* runningComponent(Lesson lesson) {
+    return lessons::running() && isHere(lesson) ? LessonComponent::of(lesson) : nullptr;
+}
+
+bool begin(Lesson lesson) {
+    LessonComponent* component = LessonComponent::of(lesson);
+    if (component != nullptr) {
+        component->beginSection(lesson);
+    }
+    return component != nullptr;
+}
+
+/// A section of the lobby lesson begins on the screen that has just opened.
+bool isDueOn(LessonScreen screen) {
+    LessonComponent* component = LessonComponent::of(Lesson::lobby);
+    if (component == nullptr)
+        return false;
+    component->forgetLeftSections(Lesson::lobby, screen);
+    return component->beginsOnScreen(Lesson::lobby, screen);
+}
+
+/// The level that has just begun carries a section of its restaurant's lesson.
+bool isDueHere() {
+    const Lesson lesson = lessons::ofSelectedRestaurant();
+    const LessonComponent* component = LessonComponent::of(lesson);
+    return component != nullptr && component->beginsAtLevel(lesson, GameBean::select_level);
+}
+
+/// The town has opened: forgets an abandoned section and greets a new player.
+void openTown() {
+    GuideManange::isDoGuide = false;
+    if (isDueOn(LessonScreen::town)) {
+        begin(Lesson::lobby);
+    }
+}
+
+/// The restaurant screen is set up: begins the lobby lesson's section that is due, if any.
+void openRestaurantScreen() {
+    if (isDueOn(LessonScreen::restaurant)) {
+        begin(Lesson::lobby);
+    }
+}
+
+/// The target banner has faded: counts a section left in its middle as done, begins the section that this level
+/// carries, and says whether it has one.
+bool beginPlay() {
+    if (LessonComponent* component = LessonComponent::of(lessons::ofSelectedRestaurant())) {
+        component->forgetLeftSections(lessons::ofSelectedRestaurant(), std::nullopt);
+    }
+    return !ChallengeState::isPlayActivityMode && isDueHere() && begin(lessons::ofSelectedRestaurant());
+}
+
+/// Begins the section that the screen or level that has just opened carries, if any, and says whether it did.
+bool beginOnOpening(Cue cue) {
+    switch (cue) {
+    case Cue::townOpened: openTown(); return false;
+    case Cue::restaurantScreenReady: openRestaurantScreen(); return false;
+    case Cue::playBegins: return beginPlay();
+    default: return false;
+    }
+}
+
 /// Tells every lesson that is loaded what the game says.
 class Ears final : public lessons::Listener {
     bool hear(Cue cue, engine::Object* subject) override {
-        bool isTaken = false;
+        bool isTaken = beginOnOpening(cue);
         for (const auto& [lesson, player] : players) {
             if (player && player->hear(lesson, cue, subject))
                 isTaken = true;
@@ -31,6 +101,13 @@ class Ears final : public lessons::Listener {
                 return *reached;
         }
         return false;
+    }
+
+    void setTarget(LessonTarget target, engine::Object& object) override {
+        for (const auto& entry : players) {
+            if (entry.second)
+                entry.second->setTarget(target, object);
+        }
     }
 };
 
@@ -56,4 +133,50 @@ engine::Object* LessonComponent::target(LessonTarget name) const {
     return entry != targets_.end() ? entry->second.get() : nullptr;
 }
 
+namespace lessons {
+
+int step(Lesson lesson) {
+    return GuideManange::counterOf(lesson);
+}
+
+bool at(Lesson lesson, Steps steps) {
+    return running() && isHere(lesson) && std::ranges::count(steps, step(lesson)) > 0;
+}
+
+void next(Lesson lesson) {
+    if (LessonComponent* component = runningComponent(lesson)) {
+        component->nextStep(lesson);
+    }
+}
+
+bool next(Lesson lesson, Steps steps) {
+    const bool isWaiting = at(lesson, steps);
+    if (isWaiting) {
+        next(lesson);
+    }
+    return isWaiting;
+}
+
+bool next(Lesson lesson, Steps steps, LessonTarget target, engine::Object& object) {
+    if (at(lesson, steps)) {
+        if (LessonComponent* component = LessonComponent::of(lesson)) {
+            component->setTarget(target, object);
+        }
+    }
+    return next(lesson, steps);
+}
+
+void back(Lesson lesson) {
+    if (LessonComponent* component = runningComponent(lesson)) {
+        component->backStep(lesson);
+    }
+}
+
+void back(Lesson lesson, Steps steps) {
+    if (at(lesson, steps)) {
+        back(lesson);
+    }
+}
+
+} // namespace lessons
 } // namespace game

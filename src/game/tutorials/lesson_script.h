@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/prelude.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <functional>
 #include <limits>
@@ -9,6 +9,14 @@
 #include <variant>
 
 namespace game {
+
+/// The screens, out of a level, on which a section of the lobby lesson may begin.
+enum class LessonScreen {
+    /// The town, as it opens.
+    town,
+    /// The screen of a restaurant, with its levels, upgrades, tasks and waiters.
+    restaurant,
+};
 
 /// Something that a step lights up: nothing, an object of the scene, one that a hook hands over, or one to look up.
 using StepTarget = std::variant<std::monostate, Handle<Object>, LessonTarget, std::function<Object*()>>;

@@ -30,6 +30,11 @@ bool raise(Cue cue, engine::Object& subject) {
     return listener != nullptr && listener->hear(cue, &subject);
 }
 
+void setTarget(LessonTarget target, engine::Object& object) {
+    if (listener != nullptr)
+        listener->setTarget(target, object);
+}
+
 bool holds(LessonRule rule) {
     return listener != nullptr && listener->holds(rule);
 }

@@ -95,6 +95,12 @@ enum class Cue {
     binned,
     /// A kitchen has been laid out at the start of a level, before its first customer comes.
     kitchenOpened,
+    /// The town has opened, before its pop-ups and its advert. A section that was left running is over.
+    townOpened,
+    /// The restaurant screen has set out its levels and gated its tabs, after `restaurantEntered`.
+    restaurantScreenReady,
+    /// A level's target banner has faded, and play begins. Taken if a section of the restaurant's lesson is due.
+    playBegins,
 };
 
 /// What a lesson changes in play while it runs, or while it waits to begin; each step, section or lesson says in its
@@ -145,6 +151,7 @@ public:
     virtual bool hear(Cue cue, engine::Object* subject) = 0;
     virtual bool holds(LessonRule rule) const = 0;
     virtual bool hasReached(LessonMark mark) const = 0;
+    virtual void setTarget(LessonTarget target, engine::Object& object) = 0;
 
 protected:
     ~Listener() = default;
@@ -163,6 +170,10 @@ void listen(Listener& listener);
 bool raise(Cue cue);
 /// Something happened to this object; the same answer.
 bool raise(Cue cue, engine::Object& subject);
+
+/// An object that a lesson will point at has appeared: every lesson that is loaded, running or not, keeps it under
+/// this name. Each name belongs to the one lesson that points at it.
+void setTarget(LessonTarget target, engine::Object& object);
 
 /// A lesson that is loaded holds this rule now: its running step, section or script, or the section that waits to
 /// begin where its counter stands.

@@ -1,10 +1,10 @@
 #include "game/kitchens/barbecue/chips_manager.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/effects.h"
 #include "game/level/food/loop_sound.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/kitchens/barbecue/shop2_make_food_manager.h"
 
-#include "game/tutorials/lesson_hooks.h"
+#include "game/foundation/lessons/lesson_cues.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/kitchens/common/batch_machine.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/loop_sound.h"
 #include "game/level/food/timer_ring.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 

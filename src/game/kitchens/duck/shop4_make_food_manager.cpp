@@ -1,8 +1,8 @@
 #include "game/kitchens/duck/shop4_make_food_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ void Shop4MakeFoodManager::spawnZhajiangmian() {
 void Shop4MakeFoodManager::creatZhajiangmianForGuide() {
     Object& bowl = bowls_.spawnInFirstPlace();
     bowl.require<FoodPlateControl>().setState(FoodPlateControl::baseStep);
-    lessons::setTarget(Lesson::duck, LessonTarget::noodleBowl, bowl);
+    lessons::setTarget(LessonTarget::noodleBowl, bowl);
 }
 
 } // namespace game

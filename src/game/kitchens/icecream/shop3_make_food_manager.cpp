@@ -1,7 +1,7 @@
 #include "game/kitchens/icecream/shop3_make_food_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/food_plate_control.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -48,7 +48,7 @@ void Shop3MakeFoodManager::creatIceCreamForGuide() {
     auto& iceCream = box.require<FoodPlateControl>();
     iceCream.setState(FoodPlateControl::baseStep);
     iceCream.setState(vanillaStep);
-    lessons::setTarget(Lesson::iceCream, LessonTarget::iceCreamBox, box);
+    lessons::setTarget(LessonTarget::iceCreamBox, box);
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "game/kitchens/japanese/shop5_make_food_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/common/unlock_look.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -51,7 +51,7 @@ void Shop5MakeFoodManager::spawnFood() {
 }
 
 void Shop5MakeFoodManager::showPlateToLesson(Object& plate) {
-    lessons::setTarget(Lesson::japanese, LessonTarget::sushiPlate, plate);
+    lessons::setTarget(LessonTarget::sushiPlate, plate);
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/kitchens/common/batch_machine.h"
 #include "game/kitchens/thai/shop6_make_food_manager.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 
@@ -73,9 +73,7 @@ private:
         lessons::raise(Cue::placed);
     }
 
-    void showServingToLesson(Object& serving) {
-        lessons::setTarget(Lesson::thai, LessonTarget::dicedPineapple, serving);
-    }
+    void showServingToLesson(Object& serving) { lessons::setTarget(LessonTarget::dicedPineapple, serving); }
 
     Area trays_;
     Area rack_;

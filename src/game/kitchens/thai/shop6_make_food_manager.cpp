@@ -1,8 +1,8 @@
 #include "game/kitchens/thai/shop6_make_food_manager.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void Shop6MakeFoodManager::creatBoluoFanForGuide() {
 }
 
 void Shop6MakeFoodManager::showBowlToLesson(Object& bowl) {
-    lessons::setTarget(Lesson::thai, LessonTarget::pineappleBowl, bowl);
+    lessons::setTarget(LessonTarget::pineappleBowl, bowl);
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "game/kitchens/thai/shop6_tang_manager.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/kitchens/thai/shop6_tang_guo_control.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void Shop6TangManager::OnClick_creatTang() {
 }
 
 void Shop6TangManager::showBowlToLesson(Object& bowl) {
-    lessons::setTarget(Lesson::thai, LessonTarget::soupBowl, bowl);
+    lessons::setTarget(LessonTarget::soupBowl, bowl);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/level/customers/guest_control.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
@@ -10,7 +11,6 @@
 #include "game/level/customers/order_bubble.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 
@@ -138,7 +138,7 @@ void GuestControl::setDirAndPoint(Heading heading, float exitX) {
 void GuestControl::start() {
     waitTimeMax *= 1 + GameManager::instance->upperWaitTime;
     waitTime = waitTimeMax;
-    lessons::setTarget(lessons::ofSelectedRestaurant(), LessonTarget::orderBubble, viewNeedFood->object());
+    lessons::setTarget(LessonTarget::orderBubble, viewNeedFood->object());
     GameHUD::puaseGame.add(this, &GuestControl::PuaseGame);
     GameHUD::resumeGame.add(this, &GuestControl::ResumeGame);
 }

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/context/sprint_progress.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 #include <array>

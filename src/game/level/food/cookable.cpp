@@ -1,12 +1,12 @@
 #include "game/level/food/cookable.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/timer_ring.h"
 #include "game/level/screen/game_hud.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {

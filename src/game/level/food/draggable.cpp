@@ -1,9 +1,9 @@
 #include "game/level/food/draggable.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/counter/rubbish_control.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 

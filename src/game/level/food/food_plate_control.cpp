@@ -1,9 +1,9 @@
 #include "game/level/food/food_plate_control.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 

@@ -5,13 +5,13 @@
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/host/sdk_contorl.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/interface_hub.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/context/kitchen.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -121,7 +121,7 @@ void GameHUD::closeTagert() {
     banner_.p_tagert->object().hide();
     resumeGame.raise();
 
-    const bool hasLesson = lessons::levelOpened();
+    const bool hasLesson = lessons::raise(Cue::playBegins);
     if (Kitchen::current && !lessons::holds(LessonRule::ownsCamera))
         Kitchen::current->showGuideCamera(hasLesson);
 }

@@ -3,11 +3,11 @@
 #include "game/level/screen/game_hud.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/ui/countdown_text.h"
 #include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/customers/guest_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <algorithm>
 

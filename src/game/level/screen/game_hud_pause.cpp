@@ -6,11 +6,11 @@
 #include "game/foundation/host/ad_platform.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/host/sdk_contorl.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/loading/loading_hud_control.h"
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/ui/interface_hub.h"
 #include "game/level/context/game_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/level/sources/ingredients_control.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/food/upgrades.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/lobby/bar/resource_ui_control.h"
 
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/my_tools.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {

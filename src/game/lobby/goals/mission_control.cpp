@@ -1,8 +1,8 @@
 #include "game/lobby/goals/mission_control.h"
 
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {
@@ -24,8 +24,8 @@ void MissionControl::setData(const TaskShopData& task) {
 void MissionControl::start() {
     // Every row that can be claimed was moved to the top, so only the one that ended there is sure to be in view.
     if (isLessonWaitingForClaim() && bean->state == TaskState::claimable && object().siblingIndex() == 0) {
-        lessons::setTarget(Lesson::lobby, LessonTarget::taskRow, object());
-        lessons::setTarget(Lesson::lobby, LessonTarget::taskRowButton, *b_get);
+        lessons::setTarget(LessonTarget::taskRow, object());
+        lessons::setTarget(LessonTarget::taskRowButton, *b_get);
         ShopInforControl::instance->guide_step26 = b_get;
     }
 }

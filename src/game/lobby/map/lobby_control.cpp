@@ -2,12 +2,12 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/challenge_state.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/lobby/holiday/challenge_entry.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <utility>
 
@@ -55,7 +55,7 @@ void LobbyControl::init() {
     MarketPanels::instance->p_ui->show();
     initAchievements();
     // Before the pop-ups and the advert, which stay away from a lesson.
-    lessons::lobbyOpened();
+    lessons::raise(Cue::townOpened);
     initMap();
     initPacks();
     InterfaceHub::updateHUD.add(this, &LobbyControl::updateShopUpgradeState);

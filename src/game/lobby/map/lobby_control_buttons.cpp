@@ -3,6 +3,7 @@
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/build_switches.h"
 #include "game/foundation/startup/framework_init.h"
@@ -12,7 +13,6 @@
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 namespace {

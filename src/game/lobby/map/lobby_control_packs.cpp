@@ -1,12 +1,12 @@
 // The buttons of the timed packs and the free gems, with their countdowns on the device clock.
 
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/countdown_text.h"
 #include "game/lobby/map/lobby_control.h"
 #include "game/lobby/map/newbie_pack.h"
 #include "game/lobby/popups/market_panels.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <utility>
 

@@ -4,6 +4,7 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/loading/cloud_control.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
@@ -13,7 +14,6 @@
 #include "game/lobby/map/newbie_pack.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/popups/tips_manager.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <utility>
 
@@ -63,7 +63,7 @@ void ShopInforControl::start() {
     TaskShop::updateTaskProgress.add(this, &ShopInforControl::estimateMissionState);
     estimateMissionState();
     gateTabs();
-    lessons::restaurantScreenOpened();
+    lessons::raise(Cue::restaurantScreenReady);
 
     b_xinshou->setActive(isNewbiePackOnOffer());
     if (b_xinshou->active())

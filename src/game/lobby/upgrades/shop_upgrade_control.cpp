@@ -3,13 +3,13 @@
 #include "game/lobby/upgrades/shop_upgrade_control.h"
 
 #include "game/foundation/audio/music_control.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/level/context/sprint_progress.h"
 #include "game/lobby/popups/market_panels.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/lobby/upgrades/upgrade_exp_control.h"
 #include "game/lobby/upgrades/upgrade_rules.h"
-#include "game/tutorials/lesson_hooks.h"
 
 #include <cmath>
 
@@ -49,8 +49,8 @@ void ShopUpgradeControl::setData(ShopBean& record, const ShopUpgradeData& mData)
     refresh();
     for (const LessonCard& target : lessonCards) {
         if (target.key == data->key) {
-            lessons::setTarget(Lesson::lobby, target.card, object());
-            lessons::setTarget(Lesson::lobby, target.button, *b_upgrade);
+            lessons::setTarget(target.card, object());
+            lessons::setTarget(target.button, *b_upgrade);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/player/grant_rewards.h"
 #include "game/foundation/startup/framework_init.h"
@@ -16,7 +17,6 @@
 #include "game/level/screen/challenge_path.h"
 #include "game/lobby/popups/get_res_control.h"
 #include "game/offers/market/market_control.h"
-#include "game/tutorials/lesson_hooks.h"
 
 namespace game {
 
