@@ -1,9 +1,9 @@
 #include "game/tutorials/restaurant_lesson.h"
 
+#include "game/foundation/player/challenge_state.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/screen/game_hud.h"
-#include "game/offers/challenge/activity_mananger.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ void RestaurantLesson::beginSection(Lesson lesson) {
 }
 
 bool RestaurantLesson::mayBeginOnCue(const LessonSection& section) const {
-    return section.inChallenges || !ActivityMananger::isPlayActivityMode;
+    return section.inChallenges || !ChallengeState::isPlayActivityMode;
 }
 
 bool RestaurantLesson::allows(const LessonStep& step) const {
