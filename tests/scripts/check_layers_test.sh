@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs the layer check on a small tree of its own: what reaches up must be refused however it is written, and what
+# keeps to the order must pass.
+#
+#   check_layers_test.sh CHECK_SCRIPT
+set -euo pipefail
+export LC_ALL=C
+
+readonly check=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+
+complain() {
+    echo "$*" >&2
+    status=1
+}
+
+# A tree with a class in the foundation and one in the lobby, which keeps to the order.
+reset() {
+    rm -rf "$work/tree"
+    mkdir -p "$work/tree/scripts" "$work/tree/src/game/foundation/hub" "$work/tree/src/game/lobby/map"
+    cp "$check" "$work/tree/scripts/check-layers"
+    : >"$work/tree/scripts/layers-allowed.txt"
+    printf 'class Hub {\npublic:\n    struct Part {\n        void draw();\n    };\n    Hub();\n    void go();\n};\n' \
+        >"$work/tree/src/game/foundation/hub/hub.h"
+    printf '#include "game/foundation/hub/hub.h"\n\nHub::Hub() {}\nvoid Hub::go() {}\nvoid Hub::Part::draw() {}\n' \
+        >"$work/tree/src/game/foundation/hub/hub.cpp"
+    printf '#pragma once\n\nclass Town {};\n' >"$work/tree/src/game/lobby/map/town.h"
+    printf '#include "game/foundation/hub/hub.h"\n#include "../map/town.h"\n\nconst int seats = Hub::count();\n' \
+        >"$work/tree/src/game/lobby/map/town.cpp"
+}
+
+# Each case: the file, and what it holds; the check must refuse it and name the file.
+refused=(
+    'src/game/foundation/hub/up.cpp|#include "game/lobby/map/town.h"'
+    'src/game/foundation/hub/up.cpp|  #  include "game/lobby/map/town.h"'
+    'src/game/foundation/hub/up.cpp|#include "game/foundation/../lobby/map/town.h"'
+    'src/game/foundation/hub/up.cpp|#include "../../lobby/map/town.h"'
+    'src/game/lobby/map/away.cpp|Hub::Hub() {}'
+    'src/game/lobby/map/away.cpp|Hub::~Hub() {}'
+    'src/game/lobby/map/away.cpp|void\nHub::go() {}'
+    'src/game/lobby/map/away.cpp|template <typename T>\nT Hub::get() {}'
+    'src/game/lobby/map/away.cpp|void Hub::Part::draw() {}'
+    'src/game/lobby/map/away.cpp|bool Hub::operator==(const Hub&) const { return true; }'
+    'src/game/lobby/map/away.h|inline void Hub::go() {}'
+)
+
+reset
+if ! output=$(cd "$work/tree" && scripts/check-layers 2>&1); then
+    complain "a tree that keeps to the order is refused: $output"
+fi
+for case in "${refused[@]}"; do
+    reset
+    file=${case%%|*}
+    printf '%b\n' "${case#*|}" >"$work/tree/$file"
+    if output=$(cd "$work/tree" && scripts/check-layers 2>&1); then
+        complain "passed: ${case#*|} in $file"
+    elif [[ $output != *"$file"* ]]; then
+        complain "refused without naming $file: $output"
+    fi
+done
+
+# An entry in the list lets its case pass, with its reason; an entry without a reason, or one that no longer
+# happens, fails.
+reset
+printf '#include "game/lobby/map/town.h"\n' >"$work/tree/src/game/foundation/hub/up.cpp"
+echo 'src/game/foundation/hub/up.cpp includes game/lobby/map/town.h # a reason' >"$work/tree/scripts/layers-allowed.txt"
+(cd "$work/tree" && scripts/check-layers >/dev/null 2>&1) || complain "a listed include is refused"
+echo 'src/game/foundation/hub/up.cpp includes game/lobby/map/town.h' >"$work/tree/scripts/layers-allowed.txt"
+(cd "$work/tree" && scripts/check-layers >/dev/null 2>&1) && complain "an entry without a reason passes"
+rm "$work/tree/src/game/foundation/hub/up.cpp"
+echo 'src/game/foundation/hub/up.cpp includes game/lobby/map/town.h # a reason' >"$work/tree/scripts/layers-allowed.txt"
+(cd "$work/tree" && scripts/check-layers >/dev/null 2>&1) && complain "an entry that no longer happens passes"
+
+exit $status
