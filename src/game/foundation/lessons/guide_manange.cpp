@@ -25,9 +25,6 @@ constexpr std::array<Counter, 8> counters = {{
     {"guideGoldIndex", &GuideManange::guideGoldIndex},
 }};
 
-/// The lobby lesson's step that points at the second level, and where the steps around it resume.
-constexpr int secondLevelStep = 23;
-
 SavedGroup savedCounters() {
     SavedGroup group;
     for (const Counter& counter : counters) {
@@ -61,9 +58,7 @@ int& GuideManange::counterOf(Lesson lesson) {
 
 void GuideManange::readGuideSave() {
     savedCounters().read();
-    if (guideIndex >= secondLevelStep - 1 && guideIndex <= secondLevelStep + 1) {
-        guideIndex = secondLevelStep;
-    }
+    guideIndex = lessons::resumedStep(Lesson::lobby, guideIndex);
     if (!BuildSwitches::isShowGuide) {
         finishAll();
     }

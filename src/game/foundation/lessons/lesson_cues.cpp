@@ -7,6 +7,7 @@ namespace game::lessons {
 namespace {
 
 Listener* listener = nullptr;
+Resumption resumption = nullptr;
 
 } // namespace
 
@@ -20,6 +21,14 @@ Lesson ofSelectedRestaurant() {
 
 void listen(Listener& heard) {
     listener = &heard;
+}
+
+void resumeSavesWith(Resumption rule) {
+    resumption = rule;
+}
+
+int resumedStep(Lesson lesson, int saved) {
+    return resumption != nullptr ? resumption(lesson, saved) : saved;
 }
 
 bool raise(Cue cue) {

@@ -165,6 +165,13 @@ Lesson ofSelectedRestaurant();
 /// From now on, cues reach this listener.
 void listen(Listener& listener);
 
+/// Where a lesson takes up a counter read from the save, which may stand between two steps that are one on the screen.
+using Resumption = int (*)(Lesson lesson, int saved);
+/// The lessons put their rule in place at start-up, before the save is read.
+void resumeSavesWith(Resumption resumption);
+/// The step at which a counter saved at `saved` takes up again; without a rule, where it stands.
+int resumedStep(Lesson lesson, int saved);
+
 /// Something happened to no object in particular. Says whether a lesson took it: a step of a lesson that plays ended
 /// or went back, or a section began.
 bool raise(Cue cue);
