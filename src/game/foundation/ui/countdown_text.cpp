@@ -32,6 +32,10 @@ float secondsToNextTick(TimeSpan left) {
     return intoTheSecond >= 0 ? static_cast<float>(intoTheSecond) / TimeSpan::ticksPerSecond : 1;
 }
 
+CountdownTick countdownTick(TimeSpan left) {
+    return {hoursMinutesSeconds(left), left < TimeSpan{} ? std::nullopt : std::optional{secondsToNextTick(left)}};
+}
+
 std::string hoursAndMinutesInWords(TimeSpan left) {
     left = std::max(left, TimeSpan{});
     return fmt::format("{:02}{}{:02}{}", left.ticks / TimeSpan::ticksPerHour, localized("小时", " h "), left.minutes(),

@@ -2,6 +2,7 @@
 
 #include "engine/services/date_time.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -18,6 +19,14 @@ std::string minutesSeconds(engine::TimeSpan left);
 /// Seconds until the text of a countdown with this much left changes. A countdown that waits as long between its texts
 /// ticks with the clock, as does any other view of the same time: they never differ by a second.
 float secondsToNextTick(engine::TimeSpan left);
+
+/// One step of a countdown that ends when its time has run out: the text to show, and how long until it changes, which
+/// is nothing once the time has run out.
+struct CountdownTick {
+    std::string text;
+    std::optional<float> wait;
+};
+CountdownTick countdownTick(engine::TimeSpan left);
 
 // In the player's language.
 

@@ -73,11 +73,11 @@ void LobbyControl::startCountdowns() {
 
 Routine LobbyControl::countDownTehui() {
     for (;;) {
-        const TimeSpan left = GameBean::saleTimer().left();
-        t_tehuiTime->setText(hoursMinutesSeconds(left));
-        if (left < TimeSpan{})
+        const CountdownTick tick = countdownTick(GameBean::saleTimer().left());
+        t_tehuiTime->setText(tick.text);
+        if (!tick.wait)
             break;
-        const float wait = secondsToNextTick(left);
+        const float wait = *tick.wait;
         co_await seconds(wait);
     }
     b_xianshitehui->hide();

@@ -17,11 +17,11 @@ void endNewbiePack() {
 
 Routine countDownXinshou(Handle<Object> button, Handle<Label> time) {
     for (;;) {
-        const TimeSpan left = GameBean::newbiePackTimer().left();
-        time->setText(hoursMinutesSeconds(left));
-        if (left < TimeSpan{})
+        const CountdownTick tick = countdownTick(GameBean::newbiePackTimer().left());
+        time->setText(tick.text);
+        if (!tick.wait)
             break;
-        const float wait = secondsToNextTick(left);
+        const float wait = *tick.wait;
         co_await seconds(wait);
     }
     button->hide();

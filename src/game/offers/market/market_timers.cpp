@@ -92,12 +92,12 @@ void MarketControl::doCutChaozhiLibaoTime() {
 
 Routine MarketControl::cutChaozhiLibaoTime() {
     for (;;) {
-        const TimeSpan left = GameBean::superValuePackTimer().left();
-        _updateLibaoTimeSend.raise(hoursMinutesSeconds(left));
-        if (left < TimeSpan{})
-            break;
         // The panel writes the time itself as it opens.
-        const float wait = secondsToNextTick(left);
+        const CountdownTick tick = countdownTick(GameBean::superValuePackTimer().left());
+        _updateLibaoTimeSend.raise(tick.text);
+        if (!tick.wait)
+            break;
+        const float wait = *tick.wait;
         co_await seconds(wait);
     }
     if (p_chaozhilibao->object().shown())
