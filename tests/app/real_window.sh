@@ -6,19 +6,8 @@ build=$(dirname "$0")/../../build/release
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-fail() {
-    echo "real window: $*" >&2
-    cat "$scratch/log" >&2
-    exit 1
-}
-
-eventually() {
-    local deadline=$((SECONDS + 30))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "never true: $*"
-        sleep 0.1
-    done
-}
+name="real window"
+source "$(dirname "$0")/../scripts/helpers.sh"
 
 start() {
     "$build/bin/marmaloo" --save-dir "$scratch/save" "$@" 2>"$scratch/log" &

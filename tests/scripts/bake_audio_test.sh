@@ -8,12 +8,7 @@ export LC_ALL=C
 readonly bake=$1 data=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
-
-complain() {
-    echo "$*" >&2
-    status=1
-}
+source "$(dirname "$0")/helpers.sh"
 
 holds() {
     awk "BEGIN { exit !($1) }"

@@ -9,12 +9,7 @@ export LC_ALL=C
 readonly check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
-
-complain() {
-    echo "$*" >&2
-    status=1
-}
+source "$(dirname "$0")/helpers.sh"
 
 # A tree with a class in the foundation and one in the lobby, which keeps to the order.
 reset() {

@@ -22,19 +22,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "debian package: $*" >&2
-    [[ ! -f $scratch/log ]] || cat "$scratch/log" >&2
-    exit 1
-}
-
-eventually() {
-    local deadline=$((SECONDS + 30))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "never true: $*"
-        sleep 0.1
-    done
-}
+name="debian package"
+source "$(dirname "$0")/helpers.sh"
 
 ! is_installed || fail "a marmaloo package is installed here already: remove it first"
 package=$("$root/scripts/package")
