@@ -5,11 +5,6 @@
 namespace game {
 
 /// The noodle and sauce stacks of the duck restaurant.
-class StackItemControl : public Stack {
-private:
-    bool pressInLesson() override;
-    void onGiven() override;
-    void onPutBack() override;
-};
+class StackItemControl : public Stack {};
 
 } // namespace game

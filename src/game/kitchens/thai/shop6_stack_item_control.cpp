@@ -1,4 +1,3 @@
-#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/upgrades.h"
 #include "game/level/sources/stack.h"
 
@@ -12,9 +11,6 @@ public:
 
 private:
     int refillCount() const override;
-    bool pressInLesson() override;
-    void onGiven() override;
-    void onPutBack() override;
 
     const ShopUpgradeData* myData_machine = nullptr;
 };
@@ -30,20 +26,6 @@ void Shop6StackItemControl::describe(Schema& schema) {
 
 int Shop6StackItemControl::refillCount() const {
     return upgrades::useNum(*myData_machine);
-}
-
-bool Shop6StackItemControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
-void Shop6StackItemControl::onGiven() {
-    lessons::raise(Cue::dropped, object());
-}
-
-void Shop6StackItemControl::onPutBack() {
-    Stack::onPutBack();
-    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

@@ -47,6 +47,11 @@ void Stack::onPickUp() {
         GameManager::instance->tempChunk = object();
 }
 
+bool Stack::pressInLesson() {
+    lessons::raise(Cue::pickedUp, object());
+    return lessons::running();
+}
+
 void Stack::onHover() {
     FoodPlateControl::offerStep(foodType, order);
 }
@@ -57,7 +62,7 @@ bool Stack::give() {
 
 void Stack::onDrop() {
     if (give())
-        onGiven();
+        lessons::raise(Cue::dropped, object());
     else if (!dropInBin(*myData) && surplusNum < returnLimit)
         ++surplusNum;
 }
@@ -65,6 +70,7 @@ void Stack::onDrop() {
 void Stack::onPutBack() {
     updateSpxState();
     GameManager::instance->tempChunk = nullptr;
+    lessons::raise(Cue::missed, object());
 }
 
 } // namespace game

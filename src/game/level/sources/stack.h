@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// A few portions that a station has made, taken one at a time. It starts every level empty.
+/// A few portions that a station has made, taken one at a time. It starts every level empty. It tells the lessons of
+/// each portion picked up, given and put back.
 class Stack : public Draggable {
 public:
     void describe(Schema& schema) override;
@@ -17,6 +18,7 @@ public:
 protected:
     void start() override;
     void onPickUp() override;
+    bool pressInLesson() override;
     void onHover() override;
     void onDrop() override;
     void onPutBack() override;
@@ -25,7 +27,6 @@ protected:
     /// Gives the portion to the target under the pointer, a plate unless a subclass has another, and says whether
     /// it was taken.
     virtual bool give();
-    virtual void onGiven() = 0;
 
     FoodType foodType = FoodType::sanmingzhi;
     /// The step that a portion adds.
