@@ -3,6 +3,7 @@
 #include "engine/scenes/schema.h"
 #include "game/foundation/data/data_files.h"
 #include "game/foundation/ui/language.h"
+#include "game/offers/market/offer_contents.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,9 @@ Offers loadOffers() {
     for (const TableRow& row : loadTable("offers")) {
         IAPSettings offer{row.text(0), row.text(1), row.integer(2), row.integer(3), row.integer(4),
                           row.text(5), row.text(6), row.text(7),    row.text(8)};
+        // An offer paid for with money would be taken and grant nothing.
+        if (offer.valueGems == 0 && !hasContents(offer.iapKey))
+            row.fail(1, "no offer's contents have the key " + offer.iapKey);
         if (!offers.emplace(row.text(0), std::move(offer)).second)
             row.fail(0, "another offer has this id");
     }

@@ -97,7 +97,7 @@ void endChildrensPack() {
         AcitvityPackage::instance->withdraw();
 }
 
-const Contents* contentsOf(const IAPSettings& offer) {
+const Contents* contentsOf(std::string_view key) {
     static const std::vector<Contents> table = {
         {.keys = {"iap_gem_1",
                   "iap_gem_2",
@@ -141,11 +141,19 @@ const Contents* contentsOf(const IAPSettings& offer) {
         {{"iap_gift_child_1", "28"}, {1000, 30}, {88, 20}, 3, endChildrensPack},
     };
     const auto row = std::ranges::find_if(
-        table, [&](const Contents& each) { return std::ranges::find(each.keys, offer.iapKey) != each.keys.end(); });
+        table, [&](const Contents& each) { return std::ranges::find(each.keys, key) != each.keys.end(); });
     return row != table.end() ? &*row : nullptr;
 }
 
+const Contents* contentsOf(const IAPSettings& offer) {
+    return contentsOf(offer.iapKey);
+}
+
 } // namespace
+
+bool hasContents(std::string_view key) {
+    return contentsOf(key) != nullptr;
+}
 
 RewardList rewardsOf(const IAPSettings& offer) {
     const Contents* contents = contentsOf(offer);

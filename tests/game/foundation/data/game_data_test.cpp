@@ -68,6 +68,9 @@ TEST(BrokenTable, EndsTheStartWithItsPlaceAndWritesNoSave) {
         {"Activity/setUps.json", "printf ''", "setUps.json:1:1"},
         {"Activity/setUps.json", "printf '[{},\\n{}]'", "setUps.json:2:4"},
         {"restaurants.tsv", "head -n 3 \"$real\"", "restaurants.tsv:4:1"},
+        // An offer that would take the money and grant nothing.
+        {"offers.tsv", "(cat \"$real\" && printf 'gift-4\\tiap_gift_4\\t0\\t0\\t60\\t-\\t-\\ta\\tb\\n')",
+         "offers.tsv:40:2"},
     };
     for (const auto& [table, command, place] : faults) {
         SCOPED_TRACE(table);
