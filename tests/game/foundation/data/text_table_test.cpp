@@ -36,7 +36,8 @@ TEST(TextTable, ReportsFaultsWithFileLineAndColumn) {
     EXPECT_THAT([&] { table("1,,2")[0].integers(0); }, at("t.tsv:3:1: "));
     EXPECT_THAT([&] { table("0")[1]; }, at("t.tsv:4:1: "));
     EXPECT_THAT([&] { LevelData{table("0\t0\t5")}; }, at("t.tsv:3:4: "));
-    EXPECT_THAT([&] { GuestData{table("0\t1\t2\t28\t-1\t-1\t0")}; }, at("t.tsv:3:4: "));
+    const std::string noSuchFood = std::to_string(foodTypeCount);
+    EXPECT_THAT([&] { GuestData{table("0\t1\t2\t" + noSuchFood + "\t-1\t-1\t0")}; }, at("t.tsv:3:4: "));
     EXPECT_THAT([&] { ShopUpgradeData{table("0_0\tGrill\t0\t0\t10,20,0\t\t\t5,6")[0]}; }, at("t.tsv:3:8: "));
 
     const std::string jar = R"({"id": 1, "ceiling": 5, "price": 0, "ispay": 0})";
