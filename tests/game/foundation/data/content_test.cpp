@@ -190,10 +190,14 @@ TEST_F(Content, EveryUpgradeIsDescribedAndCanBeFelt) {
     for (int chapter = 0; chapter < restaurants; ++chapter) {
         const std::vector<ShopUpgradeData>& items = GameData::itemsOf(chapter);
         EXPECT_EQ(std::ranges::count(items, ItemKind::decoration, &ShopUpgradeData::type), 5);
+        // The five decorations hold five keys in a row; an item added later takes a key after them.
+        const auto firstDecoration = std::ranges::find(items, ItemKind::decoration, &ShopUpgradeData::type);
+        const int firstDecorationNumber = std::stoi(firstDecoration->key.substr(2));
         for (const ShopUpgradeData& upgrade : items) {
             SCOPED_TRACE(upgrade.key);
             const bool isDecoration = upgrade.type == ItemKind::decoration;
-            EXPECT_EQ(std::stoi(upgrade.key.substr(2)) >= std::ssize(items) - 5, isDecoration);
+            const int number = std::stoi(upgrade.key.substr(2));
+            EXPECT_EQ(number >= firstDecorationNumber && number < firstDecorationNumber + 5, isDecoration);
             ASSERT_EQ(upgrade.maxLevel, 3);
             EXPECT_LT(upgrade.unlockLevel, levelsEach);
             EXPECT_THAT(std::set(upgrade.spx_icon.begin(), upgrade.spx_icon.end()), SizeIs(4));
