@@ -1,6 +1,7 @@
 #include "support/kitchen_test.h"
 
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/data/guest_data.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/tasks/task_shop.h"
 #include "game/level/context/game_manager.h"
@@ -112,6 +113,25 @@ void KitchenTest::expectToWinLevels(int first, int last) {
                    GameManager::instance->data_targetGolds, screen.stars(), GameManager::guestCount,
                    GameManager::instance->data_guestMaxNum);
         EXPECT_TRUE(screen.isResultShown() && screen.stars() == ShopBean::maxStars) << "level " << level;
+    }
+    expectEveryOrderedFoodSold(first, last);
+}
+
+void KitchenTest::expectEveryOrderedFoodSold(int first, int last) {
+    // Read from the guest files, so that a dish added to the menu is looked for too.
+    std::map<FoodType, std::set<int>> ordered;
+    for (int level = first; level <= last; ++level)
+        for (const GuestData::GuestWantFood& order : GuestData(chapter_, level - 1).guestWantFood)
+            for (std::size_t food = 0; food < order.type.size(); ++food) {
+                std::set<int>& steps = ordered[order.type[food]];
+                for (int step = 0; step < std::ssize(order.Seasoning[food]); ++step)
+                    if (order.Seasoning[food][static_cast<std::size_t>(step)] == 1)
+                        steps.insert(step);
+            }
+    for (const auto& [food, steps] : ordered) {
+        SCOPED_TRACE(fmt::format("food {}", static_cast<int>(food)));
+        ASSERT_TRUE(sold.contains(food)) << "never sold";
+        EXPECT_TRUE(std::ranges::includes(sold.at(food), steps)) << "not sold with every step it is ordered with";
     }
 }
 

@@ -42,6 +42,8 @@ protected:
     void expectToWinLevels(int first, int last);
     /// Each food that customers ate in those levels, with every step that it was eaten with.
     std::map<game::FoodType, std::set<int>> sold;
+    /// Fails for each food, or step of a food, that the guest files of these levels order and `sold` lacks.
+    void expectEveryOrderedFoodSold(int first, int last);
 
     /// Keeps the level's own customers away, so that the kitchen can be tried in peace.
     static void closeTheStreet();
