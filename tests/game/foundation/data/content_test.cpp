@@ -38,7 +38,7 @@ GuestData guestsOf(int chapter, int level) {
 
 /// The items that go into an ordered food. Fails the test when no kitchen could make it.
 Items ingredients(FoodType food, const std::vector<int>& steps) {
-    const recipes::Recipe& recipe = recipes::all.at(food);
+    const recipes::Recipe& recipe = recipes::all().at(food);
     Items items{&item(recipe.plate)};
     if (!recipe.base.empty())
         items.push_back(&item(recipe.base));
