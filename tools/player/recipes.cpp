@@ -1,5 +1,6 @@
 #include "player/recipes.h"
 
+#include <algorithm>
 #include <map>
 
 namespace player {
@@ -19,7 +20,13 @@ Cookbook::Cookbook(int chapter, Recipes (*recipes)()) noexcept {
 Recipes Cookbook::of(int chapter) {
     if (!shelf().contains(chapter))
         throw std::runtime_error(fmt::format("the test player has no recipes for restaurant {}", chapter + 1));
-    return shelf().at(chapter)();
+    Recipes recipes = shelf().at(chapter)();
+    // A food that the book does not name is taken from a stock of it, as the plainest dishes are.
+    for (int food = 0; food < game::foodTypeCount; ++food)
+        if (std::ranges::find(recipes, static_cast<game::FoodType>(food), &Recipe::food) == recipes.end())
+            recipes.push_back(
+                {.food = static_cast<game::FoodType>(food), .item = inStock(static_cast<game::FoodType>(food))});
+    return recipes;
 }
 
 } // namespace player

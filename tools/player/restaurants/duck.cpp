@@ -54,7 +54,6 @@ Recipes recipes() {
          .item = plates(FoodType::shop4_zhajiangmian, "bowlTray", "bowls"),
          .steps = {noodles, sauce, topping("sproutTray")},
          .ahead = {{0}, {0}, {0}, {0}}},
-        {.food = FoodType::shop4_tanghulu, .item = inStock(FoodType::shop4_tanghulu)},
         {.food = FoodType::shop4_tea, .item = selfFilling(FoodType::shop4_tea)},
     };
 }

@@ -53,9 +53,6 @@ Recipes recipes() {
         {.food = shop3_candy_yellow, .item = candy(shop3_candy_yellow, "yellowJar")},
         {.food = shop3_candy_red, .item = candy(shop3_candy_red, "redJar")},
         {.food = shop3_candy_purple, .item = candy(shop3_candy_purple, "purpleJar")},
-        {.food = shop3_orange, .item = inStock(shop3_orange)},
-        {.food = shop3_mask, .item = inStock(shop3_mask)},
-        {.food = shop3_strawhat, .item = inStock(shop3_strawhat)},
     };
 }
 

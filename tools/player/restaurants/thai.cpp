@@ -49,7 +49,6 @@ Recipes recipes() {
          .item = selfFilling(FoodType::shop6_tang),
          .steps = {cooked("pots", boilSoup)},
          .ahead = {{0}, {0}}},
-        {.food = FoodType::shop6_yezhi, .item = inStock(FoodType::shop6_yezhi)},
     };
 }
 
