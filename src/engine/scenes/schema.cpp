@@ -93,8 +93,8 @@ std::vector<FieldValue> FieldValue::items(bool barsOnly) const {
     return result;
 }
 
-int FieldValue::choice(std::initializer_list<std::string_view> names) const {
-    const auto* found = std::ranges::find(names, text_);
+int FieldValue::choice(std::span<const std::string_view> names) const {
+    const auto found = std::ranges::find(names, text_);
     if (found == names.end())
         fail(fmt::format("'{}' is not one of {}", text_, fmt::join(names, ", ")));
     return static_cast<int>(found - names.begin());

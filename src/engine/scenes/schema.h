@@ -5,6 +5,7 @@
 #include "engine/services/resources.h"
 
 #include <initializer_list>
+#include <span>
 #include <typeinfo>
 
 namespace engine {
@@ -25,7 +26,10 @@ public:
     /// "star{0..2}" stands for "star0 star1 star2".
     std::vector<FieldValue> items(bool barsOnly = false) const;
     /// The position of the text among the names.
-    int choice(std::initializer_list<std::string_view> names) const;
+    int choice(std::span<const std::string_view> names) const;
+    int choice(std::initializer_list<std::string_view> names) const {
+        return choice(std::span(names.begin(), names.size()));
+    }
     /// Whether it is "-", which stands for no object, picture, sound or template.
     bool isNone() const { return text_ == "-"; }
     /// The nearest object that the text names.

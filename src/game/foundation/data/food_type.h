@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace engine {
 class FieldValue;
 }
@@ -39,6 +42,18 @@ enum class FoodType {
 };
 
 inline constexpr int foodTypeCount = static_cast<int>(FoodType::shop6_yezhi) + 1;
+
+/// Each food as a scene may name it, in the order of the numbers.
+inline constexpr auto foodTypeNames = std::to_array<std::string_view>({
+    "sanmingzhi",         "wanzi",           "baomihua",           "kele",
+    "shop_plate",         "shop2_bbq",       "shop2_sausage",      "shop2_beer",
+    "shop2_shenghao",     "shop2_chip",      "shop3_IceCream",     "shop3_orange",
+    "shop3_candy_yellow", "shop3_candy_red", "shop3_candy_purple", "shop3_mask",
+    "shop3_strawhat",     "shop4_tea",       "shop4_jianbing",     "shop4_zhajiangmian",
+    "shop4_tanghulu",     "shop5_shousi",    "shop5_tianfuluo",    "shop5_qingjiu",
+    "shop6_boluofan",     "shop6_boluo",     "shop6_tang",         "shop6_yezhi",
+});
+static_assert(foodTypeNames.size() == foodTypeCount, "every food has a name");
 
 /// A scene names a food as it is written here, or by its number.
 void read(const engine::FieldValue& value, FoodType& out);
