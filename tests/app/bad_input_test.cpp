@@ -25,9 +25,11 @@ TEST(BadInput, GivesOneMessageAndAFailureAndLeavesTheSaveAlone) {
         {"./marmaloo-drive --scene Lobby", "'Lobby' cannot begin a run; these can: Boot, Start (see"},
         {"./marmaloo-drive --extra-data ../test-data --scene Nowhere",
          "these can: Boot, Start, Blank, Broken, Gallery"},
-        {"mkdir $folder/bin && cp marmaloo-drive $folder/bin && cp -rs $PWD/../data $folder && "
-         "cp --remove-destination ../test-data/scenes/Broken.xml $folder/data/scenes/Lobby.xml && "
-         "$folder/bin/marmaloo-drive",
+        // Beside the save folder: one that holds the data is refused before any scene is read.
+        {"trap 'rm -rf $folder.game' EXIT && mkdir -p $folder.game/bin && cp marmaloo-drive $folder.game/bin && "
+         "cp -rs $PWD/../data $folder.game && "
+         "cp --remove-destination ../test-data/scenes/Broken.xml $folder.game/data/scenes/Lobby.xml && "
+         "$folder.game/bin/marmaloo-drive",
          "scenes/Lobby.xml:2"},
         {"flock $folder/lock ./marmaloo-drive", "another copy of the game"},
         // Root may write anywhere, and so plays as nobody here.

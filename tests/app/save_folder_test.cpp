@@ -1,3 +1,4 @@
+#include "platform/data_directory.h"
 #include "platform/read_file.h"
 #include "support/run_program.h"
 #include "support/temp_folder.h"
@@ -71,6 +72,21 @@ TEST(SaveFolder, ASaveThatIsThereButCannotBeUsedIsRefusedByNameAndNothingIsMoved
         after.erase("lock");
         EXPECT_EQ(after, before);
     }
+}
+
+TEST(SaveFolder, AFolderThatHoldsTheGamesDataOrLiesInItIsRefused) {
+    const test::TempFolder folder;
+    fs::create_symlink(fs::canonical(platform::DataDirectory::programFolder() / "../data"), folder.path() / "data");
+    const std::string folders[] = {"../data", "../data/inside", "..", (folder.path() / "data/through-a-link").string()};
+    for (const std::string& saveDir : folders) {
+        SCOPED_TRACE(saveDir);
+        const test::Outcome outcome = test::runProgram(fmt::format("./marmaloo-drive --save-dir '{}'", saveDir));
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.err, HasSubstr("would be one inside the other, so that starting afresh would delete"));
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "data/inside"));
+    EXPECT_FALSE(fs::exists(folder.path() / "data/through-a-link"));
+    EXPECT_FALSE(fs::exists(platform::DataDirectory::programFolder() / "../prefs.json"));
 }
 
 // The README's way to start afresh, while a copy of the game is still running: a second copy makes the folder again.
