@@ -63,9 +63,10 @@ TEST_F(DriverTest, StartsALevelFromTheTitleAndLetsTheTestPlayerWinIt) {
 }
 
 TEST_F(DriverTest, AnswersAMistakeWithAnErrorAndGoesOnUntilItQuits) {
-    const std::string mistakes[] = {"dance",       "wait",       "wait -1",
-                                    "wait nan",    "press 1 up", "focus 2",
-                                    "release now", "shot",       "shot /no/such/folder.png"};
+    const std::string mistakes[] = {"dance", "wait", "wait -1", "wait nan", "press 1 up", "focus 2", "release now",
+                                    "shot", "shot /no/such/folder.png",
+                                    // as a full disk does
+                                    "shot /dev/full"};
     const auto answers = drive(fmt::format("{}\nwait 1\nquit\nwait 1\n", fmt::join(mistakes, "\n")));
     ASSERT_EQ(answers.size(), std::size(mistakes) + 2);
     for (std::size_t line = 0; line < answers.size(); ++line)
