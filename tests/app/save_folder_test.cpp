@@ -74,6 +74,24 @@ TEST(SaveFolder, ASaveThatIsThereButCannotBeUsedIsRefusedByNameAndNothingIsMoved
     }
 }
 
+TEST(SaveFolder, AFolderMadeUnreadableInPlayIsStillSaved) {
+    const test::TempFolder streams;
+    const test::TempFolder folder;
+    const test::Outcome outcome = test::runProgram(fmt::format(
+        R"(folder='{0}'; streams='{1}'; mkfifo $streams/in
+        {2} ./marmaloo-drive --save-dir $folder <$streams/in >$streams/out & game=$!
+        exec 3>$streams/in
+        echo 'wait 2' >&3
+        until [ -s $streams/out ]; do sleep 0.1; done
+        chmod 333 $folder
+        echo quit >&3
+        exec 3>&-
+        wait $game; status=$?; chmod 755 $folder; exit $status)",
+        folder.path().string(), streams.path().string(), asOwnerOnly));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "") << "the last save, on quitting, is told to have failed";
+}
+
 TEST(SaveFolder, AFolderThatHoldsTheGamesDataOrLiesInItIsRefused) {
     const test::TempFolder folder;
     fs::create_symlink(fs::canonical(platform::DataDirectory::programFolder() / "../data"), folder.path() / "data");

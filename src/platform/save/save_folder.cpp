@@ -75,9 +75,15 @@ std::optional<std::string> readSave(const fs::path& path) {
     }
 }
 
-void syncFolder(const fs::path& folder) {
-    if (::fsync(FileDescriptor(folder, O_RDONLY | O_DIRECTORY).get()) != 0)
-        failOn(folder);
+/// Held from the start, so that a folder made unreadable later is still synced: one that cannot be read at all could
+/// never be, and no save in it would be known to have landed.
+FileDescriptor listingOf(const fs::path& folder) {
+    try {
+        return {folder, O_RDONLY | O_DIRECTORY};
+    } catch (const std::system_error& failure) {
+        throw std::system_error(failure.code(), "cannot make sure of what is written in the save folder " +
+                                                    folder.string() + ", which needs it to be readable");
+    }
 }
 
 /// The values are not judged here: the game mends a bad one alone, which costs less than going back to the backup.
@@ -113,7 +119,7 @@ FileDescriptor::~FileDescriptor() {
 
 SaveFolder::SaveFolder(fs::path folder)
     : folder_(created(std::move(folder))), file_(folder_ / "prefs.json"), backup_(folder_ / "prefs.json.bak"),
-      lock_(lockIn(folder_)) {
+      lock_(lockIn(folder_)), listing_(listingOf(folder_)) {
     // A file system without locks fails in another way, and is no reason to refuse to play.
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw std::runtime_error("another copy of the game is already using " + folder_.string());
@@ -126,19 +132,13 @@ fs::path SaveFolder::draftOf(const fs::path& file) {
     return file.string() + ".tmp";
 }
 
-// A folder that takes no new file, or that cannot be synced, would otherwise be found out only in play.
+// A folder that takes no new file would otherwise be found out only in play.
 void SaveFolder::tryAWrite() const {
     try {
         writeAndSync(draftOf(file_), "");
         fs::remove(draftOf(file_));
     } catch (const std::system_error& failure) {
         throw std::system_error(failure.code(), "cannot write in the save folder " + folder_.string());
-    }
-    try {
-        syncFolder(folder_);
-    } catch (const std::system_error& failure) {
-        throw std::system_error(failure.code(), "cannot make sure of what is written in the save folder " +
-                                                    folder_.string() + ", which needs it to be readable");
     }
 }
 
@@ -188,7 +188,8 @@ void SaveFolder::write(const std::string& text) const {
     checkStillHeld();
     keepBackup();
     fs::rename(draft, file_);
-    syncFolder(folder_);
+    if (::fsync(listing_.get()) != 0)
+        failOn(folder_);
 }
 
 // A folder deleted while the game runs may be made again by another copy, with a lock of its own: what this copy

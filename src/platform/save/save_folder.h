@@ -52,6 +52,7 @@ private:
     std::filesystem::path file_;
     std::filesystem::path backup_;
     FileDescriptor lock_;
+    FileDescriptor listing_;
 };
 
 } // namespace platform
