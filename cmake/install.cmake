@@ -13,8 +13,19 @@ install(CODE "set(data_destination \"${MARMALOO_DATA_DESTINATION}\")
     set(built_data \"${MARMALOO_DATA_DIR}\")")
 
 # Refuses a prefix that puts the data inside the installing player's save folder, or the save folder inside the data,
-# before anything is copied: deleting the one would take the other with it.
+# before anything is copied: deleting the one would take the other with it. A link in either path is followed first.
 install(CODE [[
+    # As far as the path exists; the install makes the rest.
+    function(resolve_links path out)
+        set(rest "")
+        while(NOT EXISTS "${path}")
+            cmake_path(GET path FILENAME name)
+            cmake_path(GET path PARENT_PATH path)
+            set(rest "${name}/${rest}")
+        endwhile()
+        file(REAL_PATH "${path}" real)
+        set(${out} "${real}/${rest}" PARENT_SCOPE)
+    endfunction()
     if(DEFINED ENV{XDG_DATA_HOME} AND IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
         set(save "$ENV{XDG_DATA_HOME}/marmaloo")
     elseif(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
@@ -23,6 +34,8 @@ install(CODE [[
     cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
     set(data "${prefix}/${data_destination}")
     if(save)
+        resolve_links("${save}" save)
+        resolve_links("${data}" data)
         cmake_path(IS_PREFIX save "${data}" NORMALIZE data_in_save)
         cmake_path(IS_PREFIX data "${save}" NORMALIZE save_in_data)
         if(data_in_save OR save_in_data)

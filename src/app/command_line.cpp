@@ -1,13 +1,19 @@
 #include "app/command_line.h"
 
+#include "engine/core/errors.h"
+#include "engine/services/stores.h"
+#include "platform/data_directory.h"
 #include "platform/video/window.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
 
 namespace app {
 namespace {
@@ -28,18 +34,41 @@ void addTime(CLI::App& cli, const std::string& name, std::optional<engine::DateT
     cli.add_option_function<std::string>(name, read, help)->type_name("TIME");
 }
 
+/// Each switch comes with a --set of its own.
 void addSettings(CLI::App& cli, std::map<std::string, std::string>& settings) {
-    const auto read = [&settings](const std::vector<std::string>& assignments) {
-        for (const std::string& assignment : assignments) {
-            const auto equals = assignment.find('=');
-            if (equals == std::string::npos)
-                throw CLI::ValidationError("--set", "'" + assignment + "' is not SWITCH=VALUE");
-            settings[assignment.substr(0, equals)] = assignment.substr(equals + 1);
-        }
+    const auto read = [&settings](const std::string& assignment) {
+        const auto equals = assignment.find('=');
+        if (equals == std::string::npos || equals == 0)
+            throw CLI::ValidationError("'" + assignment + "' is not SWITCH=VALUE");
+        settings[assignment.substr(0, equals)] = assignment.substr(equals + 1);
     };
-    cli.add_option_function<std::vector<std::string>>("--set", read, "Changes a switch of config.json for this run")
+    cli.add_option("--set", "Changes a switch of config.json for this run")
         ->type_name("SWITCH=VALUE")
-        ->allow_extra_args(false);
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->each(read);
+}
+
+/// Switches whose smaller values would leave the game standing still.
+struct Lowest {
+    std::string_view name;
+    int value;
+};
+constexpr Lowest lowestValues[] = {{"timeScale", 1}};
+
+/// The switches against the game's own, so that a name or a value that cannot work is told before anything starts.
+void checkSettings(const Options& options) {
+    if (options.engine.settings.empty())
+        return;
+    platform::DataDirectory data(options.extraData);
+    try {
+        const engine::ConfigStore config(data, options.engine.settings);
+        for (const auto& [name, lowest] : lowestValues)
+            if (options.engine.settings.contains(std::string(name)) && config.at(std::string(name)) < lowest)
+                throw CLI::ValidationError("--set", fmt::format("{} cannot be less than {}", name, lowest));
+    } catch (const engine::FatalError& mistake) {
+        throw CLI::ValidationError("--set", mistake.what());
+    }
 }
 
 void addOptions(CLI::App& cli, Program program, Options& options) {
@@ -67,10 +96,22 @@ void addOptions(CLI::App& cli, Program program, Options& options) {
         ->group(development);
     cli.add_option("--extra-data", options.extraData, "Also looks here for scenes and rigs")
         ->type_name("DIR")
+        ->check(CLI::ExistingDirectory)
         ->group(development);
 
     if (program == Program::driver) {
-        cli.add_option("--seed", options.engine.seed, "The seed of all chance (default 0)");
+        cli.add_option_function<std::string>(
+               "--seed",
+               [&options](const std::string& text) {
+                   // Read here, as the option's own reading takes -1 for the largest seed, and a seed too large too.
+                   const auto* end = text.data() + text.size();
+                   if (std::from_chars(text.data(), end, options.engine.seed) != std::from_chars_result{end, {}})
+                       throw CLI::ValidationError("--seed",
+                                                  "'" + text + "' is not a whole number from 0 to " +
+                                                      std::to_string(std::numeric_limits<std::uint64_t>::max()));
+               },
+               "The seed of all chance (default 0)")
+            ->type_name("N");
         addTime(cli, "--now", options.engine.now, "The device clock, which then follows the frames");
     }
 }
@@ -95,6 +136,7 @@ void checkTogether(const Options& options) {
     if (const auto scenes = scenesThatCanStart(options.extraData); std::ranges::count(scenes, options.firstScene) == 0)
         throw CLI::ValidationError("--scene", fmt::format("'{}' cannot begin a run; these can: {}", options.firstScene,
                                                           fmt::join(scenes, ", ")));
+    checkSettings(options);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "platform/data_directory.h"
 #include "platform/save/save_file.h"
 #include "platform/stand_in_host.h"
 
@@ -8,7 +9,7 @@ namespace app {
 
 /// The devices that differ between the window and the driver.
 struct Surroundings {
-    engine::DataFolder& data;
+    platform::DataDirectory& data;
     engine::Font& font;
     engine::System& system;
     engine::Renderer* renderer;

@@ -25,9 +25,11 @@ TEST(BadInput, GivesOneMessageAndAFailureAndLeavesTheSaveAlone) {
         {"./marmaloo-drive --scene Lobby", "'Lobby' cannot begin a run; these can: Boot, Start (see"},
         {"./marmaloo-drive --extra-data ../test-data --scene Nowhere",
          "these can: Boot, Start, Blank, Broken, Gallery"},
-        {"mkdir $folder/bin && cp marmaloo-drive $folder/bin && cp -rs $PWD/../data $folder && "
-         "cp --remove-destination ../test-data/scenes/Broken.xml $folder/data/scenes/Lobby.xml && "
-         "$folder/bin/marmaloo-drive",
+        // Beside the save folder: one that holds the data is refused before any scene is read.
+        {"trap 'rm -rf $folder.game' EXIT && mkdir -p $folder.game/bin && cp marmaloo-drive $folder.game/bin && "
+         "cp -rs $PWD/../data $folder.game && "
+         "cp --remove-destination ../test-data/scenes/Broken.xml $folder.game/data/scenes/Lobby.xml && "
+         "$folder.game/bin/marmaloo-drive",
          "scenes/Lobby.xml:2"},
         {"flock $folder/lock ./marmaloo-drive", "another copy of the game"},
         // Root may write anywhere, and so plays as nobody here.
@@ -58,6 +60,44 @@ TEST(BadInput, AnEmptySaveFolderIsRefused) {
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_THAT(outcome.err, testing::HasSubstr("--save-dir: needs a folder"));
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+}
+
+} // namespace
+} // namespace app
+
+namespace app {
+namespace {
+
+TEST(BadInput, AMistakeInTheOptionsIsAUsageErrorThatPointsToTheHelp) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"./marmaloo --set =true", "--set: '=true' is not SWITCH=VALUE (see --help)"},
+        {"./marmaloo-drive --set noSuchSwitch=1", "--set: config.json has no switch noSuchSwitch (see --help)"},
+        // The first of two is kept when the second comes.
+        {"./marmaloo-drive --set isDebug=maybe --set isShowGuide=false",
+         "'maybe' is not a value for the switch isDebug"},
+        // The game would wait for ever on the loading screen.
+        {"./marmaloo-drive --set isDebug=true --set timeScale=0", "--set: timeScale cannot be less than 1 (see"},
+        {"./marmaloo-drive --set timeScale=-2", "--set: timeScale cannot be less than 1 (see"},
+        {"./marmaloo-drive --seed -1", "--seed: '-1' is not a whole number from 0 to 18446744073709551615 (see"},
+        {"./marmaloo-drive --seed 18446744073709551616", "--seed: '18446744073709551616' is not a whole number"},
+        {"./marmaloo-drive --extra-data no-such-folder", "--extra-data: Directory does not exist: no-such-folder"},
+    };
+    for (const auto& [command, message] : cases) {
+        SCOPED_TRACE(command);
+        const test::TempFolder folder;
+        const test::Outcome outcome =
+            test::runProgram(fmt::format("{} --save-dir '{}'", command, folder.path().string()), "wait 1\n");
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_THAT(outcome.err, testing::HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    }
+}
+
+TEST(BadInput, TheHelpAsksForASetForEachSwitch) {
+    const test::Outcome outcome = test::runProgram("./marmaloo --help");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.out, testing::ContainsRegex("--set SWITCH=VALUE +Changes a switch"));
 }
 
 } // namespace

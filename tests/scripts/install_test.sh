@@ -50,6 +50,9 @@ grep -q '"playerGolds": 800' "$save/prefs.json" || fail "the new save does not s
 cmake --install "$build" --prefix "$save/nested" >/dev/null 2>"$scratch/refusal" && fail "a prefix in the save folder"
 tr -s ' \n' ' ' <"$scratch/refusal" | grep -q "one inside the other" || fail "the refusal does not say why"
 [[ ! -e $save/nested ]] || fail "the refused install copied files"
+ln -s "$save" "$scratch/link"
+cmake --install "$build" --prefix "$scratch/link/nested" >/dev/null 2>&1 && fail "a prefix linked into the save folder"
+[[ ! -e $save/nested ]] || fail "the refused install through a link copied files"
 
 uninstall=$(grep -m 1 '^rm .*marmaloo-data' "$readme") || fail "the README does not say how to uninstall"
 eval "$uninstall"

@@ -62,10 +62,19 @@ TEST_F(DriverTest, StartsALevelFromTheTitleAndLetsTheTestPlayerWinIt) {
     EXPECT_THAT(answers[4].at("sounds"), testing::Contains("lev_star").Times(3));
 }
 
+// The level's target banner takes the presses of its first seconds, which a script would lose.
+TEST_F(DriverTest, AnswersALevelOnceAPressReachesIt) {
+    const auto answers = drive("level 1 2\npress 510 701\nrelease\ntree", "--set isShowGuide=false");
+    ASSERT_EQ(answers.size(), 4U);
+    EXPECT_THAT(answers[2].at("sounds"), testing::Contains("bread"));
+    EXPECT_NE(objectAt(answers[3], "Game1/level/kitchen/plates/place0/sandwich/bread"), nullptr);
+}
+
 TEST_F(DriverTest, AnswersAMistakeWithAnErrorAndGoesOnUntilItQuits) {
-    const std::string mistakes[] = {"dance",       "wait",       "wait -1",
-                                    "wait nan",    "press 1 up", "focus 2",
-                                    "release now", "shot",       "shot /no/such/folder.png"};
+    const std::string mistakes[] = {"dance", "wait", "wait -1", "wait nan", "press 1 up", "focus 2", "release now",
+                                    "shot", "shot /no/such/folder.png",
+                                    // as a full disk does
+                                    "shot /dev/full"};
     const auto answers = drive(fmt::format("{}\nwait 1\nquit\nwait 1\n", fmt::join(mistakes, "\n")));
     ASSERT_EQ(answers.size(), std::size(mistakes) + 2);
     for (std::size_t line = 0; line < answers.size(); ++line)

@@ -2,6 +2,7 @@
 
 #include "../game/lobby/lobby_test.h"
 #include "../game/offers/challenge/challenge_test.h"
+#include "player/random_player.h"
 
 namespace driver {
 namespace {
@@ -29,6 +30,21 @@ TEST_F(LevelCommandInTheHoliday, ClosesTheChallengePanelsAndPlaysTheRestaurantsO
 
     EXPECT_FALSE(game::ActivityMananger::isPlayActivityMode);
     EXPECT_FALSE(isShown("challengePanel") || isShown("challengeLevel"));
+}
+
+// The holiday's sign-in follows the daily one, and a challenge started from it inside a level found no level of its
+// own.
+TEST_F(LevelCommandInTheHoliday, ClosesTheHolidaySignInAndPlaysOnWithNoError) {
+    setDay(2);
+    boot();
+    open("LobbyControl.showSdjSign");
+    ASSERT_TRUE(isShown("p_sign_sdj"));
+    game().startLevel(0, 1);
+
+    EXPECT_FALSE(isShown("p_sign_sdj"));
+    player::RandomPlayer(
+        game().engine(), [this] { step(); }, 3)
+        .play(60);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/services/time.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
+#include "game/level/screen/game_hud.h"
 #include "game/lobby/popups/tips_manager.h"
 #include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/market/market_control.h"
@@ -20,10 +21,12 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
+/// Past these the game is stuck.
+constexpr int mostLoadingFrames = 60 * engine::Time::framesPerSecond;
+
 /// These panels outlive their scene. They cover every way out of it, so a player never takes one into a level.
 void dismissOffers() {
-    game::TipsManager::instance->p_sign->hide();
-    game::TipsManager::instance->p_pingjia->hide();
+    game::TipsManager::instance->hidePanels();
     while (game::MarketControl::instance->MarktingCanvas->active())
         if (!game::MarketControl::closeTopWindow())
             break;
@@ -112,12 +115,20 @@ void HeadlessGame::startLevel(int chapter, int level) {
     game::LoadLevel::loadSelectedLevel();
     step();
     finishLoading();
+    waitForPlay();
+}
+
+// The level's target stands over it at first, and takes the presses that come meanwhile.
+void HeadlessGame::waitForPlay() {
+    for (int frames = 0; frames < mostLoadingFrames; ++frames, step())
+        if (!game::GameHUD::isPaused())
+            return;
+    throw std::runtime_error("the level does not begin");
 }
 
 void HeadlessGame::finishLoading() {
     using game::LoadLevel;
-    constexpr int mostFrames = 60 * engine::Time::framesPerSecond;
-    for (int frames = 0; frames < mostFrames; ++frames) {
+    for (int frames = 0; frames < mostLoadingFrames; ++frames) {
         const bool hasArrived = !LoadLevel::sceneName.empty() && engine::Scenes::isLoaded(LoadLevel::sceneName);
         if (hasArrived && !LoadLevel::isMoving() && !isCloudShown())
             return;

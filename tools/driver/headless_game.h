@@ -42,8 +42,8 @@ public:
     /// Runs no frames once it is over.
     void step(std::int64_t frames = 1);
     void wait(double seconds);
-    /// Lets a move under way end, selects a restaurant and a level, both from 0, and runs through the loading screen
-    /// until the level is up.
+    /// Lets a move under way end, closes every pop-up, selects a restaurant and a level, both from 0, and runs through
+    /// the loading screen until the level is up and takes the player's input.
     void startLevel(int chapter, int level);
     /// The test player plays, until the time is over or the level's end panel is up.
     void autoplay(double seconds);
@@ -62,6 +62,7 @@ private:
     /// Until the scene that the last move named is up, with neither the loading screen nor the clouds over it.
     void finishLoading();
     void pressStartOnTitle();
+    void waitForPlay();
 
     Happenings happenings_;
     std::unique_ptr<Recorder> recorder_;

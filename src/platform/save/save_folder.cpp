@@ -2,7 +2,6 @@
 
 #include "engine/core/json_depth.h"
 #include "engine/core/log.h"
-#include "platform/read_file.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -38,6 +38,51 @@ FileDescriptor lockIn(const fs::path& folder) {
         return {folder / "lock", O_RDWR | O_CREAT};
     } catch (const std::system_error& failure) {
         throw std::system_error(failure.code(), "cannot use the save folder " + folder.string());
+    }
+}
+
+/// Each of the game's names in the folder is its own plain file or nothing. A folder of that name would fail every
+/// save of the session, and a link would be replaced by a plain file at the first, leaving its target behind in
+/// silence.
+void refuseAnythingButAFile(const fs::path& path) {
+    const fs::file_type type = fs::symlink_status(path).type();
+    if (type == fs::file_type::not_found || type == fs::file_type::regular)
+        return;
+    const char* kind = type == fs::file_type::symlink     ? "a link"
+                       : type == fs::file_type::directory ? "a folder"
+                                                          : "not a plain file";
+    throw std::runtime_error(
+        fmt::format("{} is {}, where the game keeps a plain file of its own: move it away", path.string(), kind));
+}
+
+/// The whole file, or nothing when there is none. A file that is there but cannot be read is no reason to start
+/// afresh, and less still to set it aside: the player is told why.
+std::optional<std::string> readSave(const fs::path& path) {
+    if (!fs::exists(fs::symlink_status(path)))
+        return std::nullopt;
+    try {
+        const FileDescriptor file(path, O_RDONLY);
+        std::string text;
+        char block[1 << 16];
+        for (ssize_t got = 0; (got = ::read(file.get(), block, sizeof block)) != 0;)
+            if (got > 0)
+                text.append(block, static_cast<std::size_t>(got));
+            else if (errno != EINTR)
+                failOn(path);
+        return text;
+    } catch (const std::system_error& failure) {
+        throw std::system_error(failure.code(), "cannot read the save " + path.string());
+    }
+}
+
+/// Held from the start, so that a folder made unreadable later is still synced: one that cannot be read at all could
+/// never be, and no save in it would be known to have landed.
+FileDescriptor listingOf(const fs::path& folder) {
+    try {
+        return {folder, O_RDONLY | O_DIRECTORY};
+    } catch (const std::system_error& failure) {
+        throw std::system_error(failure.code(), "cannot make sure of what is written in the save folder " +
+                                                    folder.string() + ", which needs it to be readable");
     }
 }
 
@@ -74,10 +119,27 @@ FileDescriptor::~FileDescriptor() {
 
 SaveFolder::SaveFolder(fs::path folder)
     : folder_(created(std::move(folder))), file_(folder_ / "prefs.json"), backup_(folder_ / "prefs.json.bak"),
-      lock_(lockIn(folder_)) {
+      lock_(lockIn(folder_)), listing_(listingOf(folder_)) {
     // A file system without locks fails in another way, and is no reason to refuse to play.
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw std::runtime_error("another copy of the game is already using " + folder_.string());
+    for (const fs::path& path : {file_, backup_, draftOf(file_), draftOf(backup_)})
+        refuseAnythingButAFile(path);
+    tryAWrite();
+}
+
+fs::path SaveFolder::draftOf(const fs::path& file) {
+    return file.string() + ".tmp";
+}
+
+// A folder that takes no new file would otherwise be found out only in play.
+void SaveFolder::tryAWrite() const {
+    try {
+        writeAndSync(draftOf(file_), "");
+        fs::remove(draftOf(file_));
+    } catch (const std::system_error& failure) {
+        throw std::system_error(failure.code(), "cannot write in the save folder " + folder_.string());
+    }
 }
 
 fs::path SaveFolder::standardPath() {
@@ -88,20 +150,25 @@ fs::path SaveFolder::standardPath() {
     throw std::runtime_error("there is no home folder to save in: give --save-dir");
 }
 
+// Both are read before either is set aside, so that a backup that cannot be opened leaves the folder as it was.
 std::optional<std::string> SaveFolder::read() const {
-    auto text = readOrSetAside(file_);
-    return text ? text : readOrSetAside(backup_);
+    auto text = readSave(file_);
+    if (text && isSave(*text))
+        return text;
+    auto backup = readSave(backup_);
+    if (text)
+        setAside(file_);
+    if (backup && isSave(*backup))
+        return backup;
+    if (backup)
+        setAside(backup_);
+    return std::nullopt;
 }
 
-std::optional<std::string> SaveFolder::readOrSetAside(const fs::path& file) const {
-    if (!fs::exists(file))
-        return std::nullopt;
-    if (auto text = readFile(file); text && isSave(*text))
-        return text;
+void SaveFolder::setAside(const fs::path& file) const {
     const fs::path aside = nextDamagedPath();
     fs::rename(file, aside);
     engine::Log::warning("{} cannot be read and is kept as {}", file.string(), aside.string());
-    return std::nullopt;
 }
 
 void SaveFolder::keepDamaged(const std::string& text) const {
@@ -115,19 +182,32 @@ fs::path SaveFolder::nextDamagedPath() const {
 }
 
 void SaveFolder::write(const std::string& text) const {
-    const fs::path draft = folder_ / "prefs.json.tmp";
+    const fs::path draft = draftOf(file_);
+    checkStillHeld();
     writeAndSync(draft, text);
+    checkStillHeld();
     keepBackup();
     fs::rename(draft, file_);
-    if (::fsync(FileDescriptor(folder_, O_RDONLY | O_DIRECTORY).get()) != 0)
+    if (::fsync(listing_.get()) != 0)
         failOn(folder_);
+}
+
+// A folder deleted while the game runs may be made again by another copy, with a lock of its own: what this copy
+// would write there would undo that copy's progress.
+void SaveFolder::checkStillHeld() const {
+    struct stat named {};
+    struct stat held {};
+    const bool same = ::stat((folder_ / "lock").c_str(), &named) == 0 && ::fstat(lock_.get(), &held) == 0 &&
+                      named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    if (!same)
+        throw std::runtime_error(folder_.string() + " is no longer the save folder that this game holds");
 }
 
 // The old file gains a second name instead of being moved, so there is no moment without a save.
 void SaveFolder::keepBackup() const {
     if (!fs::exists(file_))
         return;
-    const fs::path draft = folder_ / "prefs.json.bak.tmp";
+    const fs::path draft = draftOf(backup_);
     fs::remove(draft);
     std::error_code linksUnsupported;
     fs::create_hard_link(file_, draft, linksUnsupported);

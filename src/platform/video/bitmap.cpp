@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -36,10 +39,24 @@ Bitmap Bitmap::load(const std::filesystem::path& png) {
     return Bitmap(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0));
 }
 
+// Through a file of our own, since SDL's own reports success over a file that a full disk has left empty.
 void Bitmap::save(const std::filesystem::path& png) const {
     startPngCodec();
-    if (IMG_SavePNG(surface(), png.c_str()) != 0)
-        throw std::runtime_error("cannot write " + png.string() + ": " + SDL_GetError());
+    const auto fail = [&png](const std::string& reason) {
+        throw std::runtime_error("cannot write " + png.string() + ": " + reason);
+    };
+    std::FILE* file = std::fopen(png.c_str(), "wb");
+    if (!file)
+        fail(std::strerror(errno));
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_FALSE);
+    const bool encoded = stream && IMG_SavePNG_RW(surface(), stream, 1) == 0;
+    const std::string encoderError = SDL_GetError();
+    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+    const int flushError = errno;
+    if (std::fclose(file) != 0 || !flushed)
+        fail(std::strerror(flushed ? errno : flushError));
+    if (!encoded)
+        fail(encoderError);
 }
 
 int Bitmap::width() const {

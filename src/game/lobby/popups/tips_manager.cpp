@@ -50,6 +50,10 @@ void TipsManager::wake() {
 void TipsManager::start() {
     p_levelup->object().hide();
     p_cloud->object().hide();
+    hidePanels();
+}
+
+void TipsManager::hidePanels() {
     for (const auto& panel : {p_pingjia, p_sign, p_sign_sdj, p_playVideoConfirm})
         panel->hide();
 }

@@ -44,6 +44,9 @@ public:
     void closeCnfirmPlayerVideo();
     void playVideo();
 
+    /// Hides the rating prompt, both sign-ins and the video question, leading on to nothing.
+    void hidePanels();
+
     /// Opens the selected restaurant's screen behind the clouds.
     void showCloud();
     void outCloud() override;
