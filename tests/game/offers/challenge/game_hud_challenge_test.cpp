@@ -40,7 +40,7 @@ TEST_F(ChallengeLevel, TheBannerNamesTheRuleAsASentenceOfItsOwn) {
     };
     for (const Case each : {Case{0, Language::chinese, nullptr},
                             {1, Language::chinese, "没有客人愤怒离场"},
-                            {3, Language::english, "Serve all the customers"}}) {
+                            {3, Language::english, "接待完所有客人"}}) {
         earlierRun([&] {
             openPanel(0, each.level);
             GameBean::gameLanguage = each.language;
