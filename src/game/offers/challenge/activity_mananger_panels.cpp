@@ -5,7 +5,6 @@
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/host/kv_platform.h"
-#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/player/grant_rewards.h"
 #include "game/foundation/startup/framework_init.h"
@@ -58,9 +57,6 @@ void ActivityMananger::init() {
 }
 
 void ActivityMananger::showActivity() {
-    // The pop-ups that lead here may stay open past the event's end, or stand over a lesson that must go on.
-    if (isOpenActivity != EventState::open || lessons::running())
-        return;
     MusicControl::playSound(SoundName::ui_click);
     p_activity->show();
     std::string title(shopName);

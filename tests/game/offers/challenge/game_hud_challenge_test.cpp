@@ -170,6 +170,17 @@ TEST_F(ChallengeLevel, MidnightLetsTheLevelFinishAndStartsTheNextDayInTheLobby) 
     EXPECT_EQ(Event::progress_level, 0);
 }
 
+TEST_F(ChallengeLevel, ThinkingBetterOfQuittingPastTheLastMidnightStillOpensTheChallengePanel) {
+    enterLevel(5, 1);
+    lose();
+    open("GameHUD.closeActivityEnd");
+    passMidnight();
+    ASSERT_EQ(Event::isOpenActivity, EventState::over);
+    open("GameHUD.closeQuit");
+    EXPECT_TRUE(isShown("challengeEnd/retry"));
+    EXPECT_TRUE(isShown("challengePanel"));
+}
+
 TEST_F(ChallengeLevel, ALossAfterTheLastMidnightLeavesForALobbyWithoutTheEvent) {
     enterLevel(5, 1);
     passMidnight();
