@@ -142,7 +142,7 @@ TEST_F(ChallengeEvent, MidnightInTheLobbyClosesThePanelsAndGivesThePlayersRestau
     open("LobbyControl.showActivity");
     EXPECT_TRUE(isShown("preview/barbecue"));
     EXPECT_EQ(pathClips(), "select idle1 idle1 idle1 idle1 ");
-    EXPECT_FALSE(isShown("challengePanel/won0"));
+    EXPECT_TRUE(isShown("challengePanel/won2") && !isShown("challengePanel/won3"));
 }
 
 TEST_F(ChallengeEvent, TheLastMidnightEndsTheEventAndTakesItsButtonAway) {
