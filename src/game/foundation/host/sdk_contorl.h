@@ -30,6 +30,8 @@ public:
 
     /// Asks for an interstitial at this placement, if adverts are on and no lesson runs.
     static void ShowInterstitial(std::string_view eventType);
+    /// The request of a screen that names no placement, for which the host has no advert: it shows nothing.
+    static void ShowInterstitial() {}
     /// Centres the host's native advert, sized in screen pixels, on a world point.
     static void ShowNativeOnGameEnd(engine::Vec2 tragetPos, int width, int height, std::string_view eventType);
     /// Shares the game and rewards the first real share. The screen with the button runs it.

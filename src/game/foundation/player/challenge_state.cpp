@@ -2,7 +2,6 @@
 
 #include "game/foundation/player/saved_group.h"
 #include "game/foundation/player/saved_json.h"
-#include "game/foundation/ui/language.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +29,7 @@ void writeAwardStates() {
 } // namespace
 
 std::string ChallengeState::ruleText(int rule) {
-    return localized(str_targetTipe.at(rule), str_targetTipe_en.at(rule));
+    return std::string(str_targetTipe.at(rule));
 }
 
 void ChallengeState::unlockAwarde() {

@@ -28,18 +28,12 @@ public:
     static constexpr std::string_view prefs_isBuyLibao = "isBuyLibao_dwj";
     static constexpr std::string_view prefs_isInitLibao = "isInitLibao_dwj";
 
-    /// What each challenge rule asks for, by its number.
+    /// What each challenge rule asks for, by its number, in the event's own words in both languages.
     static constexpr std::array<std::string_view, 4> str_targetTipe = {
         "并且在本关中\n满足所有客人所有需求",
         "并且在本关中\n没有客人愤怒离场",
         "并且在本关中\n不煮糊任意一个食物",
         "并且在营业时间为0时\n接待完所有客人",
-    };
-    static constexpr std::array<std::string_view, 4> str_targetTipe_en = {
-        "And in this level\nserve every order of every customer",
-        "And in this level\nlet no customer leave angry",
-        "And in this level\ndon't burn any food",
-        "And by closing time\nserve all the customers",
     };
 
     static inline EventState isOpenActivity = EventState::closed;
@@ -84,7 +78,7 @@ public:
     /// The row of `levelData` and `activity_shopBean` that is being played.
     static int currentRow() { return progress_chapter * levelsPerDay + currentLevel(); }
     static bool isPathWon() { return progress_level >= levelsPerDay; }
-    /// A rule's two lines in the player's language.
+    /// A rule's two lines.
     static std::string ruleText(int rule);
 
     static AwardState getAwardeState() { return awardeState.at(progress_index); }

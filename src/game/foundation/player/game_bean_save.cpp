@@ -23,12 +23,15 @@ constexpr const char* newItemsKey = "upgradeItemNewList";
 constexpr const char* piggyFinishedKey = "isFinish";
 constexpr int lastSignDay = 6;
 
+// No spending goes beyond the purse, whose sums saturate at the largest number it can hold.
+constexpr Range purse{0};
+
 SavedGroup playerGroup() {
     return SavedGroup()
         .number("playerLv", GameBean::playerLv, {0, GameBean::lastPlayerLv()})
         .number("playerExp", GameBean::playerExp, {0, std::ranges::max(GameData::playerlvData.exp)})
-        .number("playerGolds", GameBean::playerGolds, anyNumber, GameBean::startingGolds)
-        .number("playerGems", GameBean::playerGems, anyNumber)
+        .number("playerGolds", GameBean::playerGolds, purse, GameBean::startingGolds)
+        .number("playerGems", GameBean::playerGems, purse)
         .number("useGems", GameBean::totalPrice)
         .number("clickShopTodayCount", GameBean::clickShopTodayCount)
         .number("watchVideoGetPropNum", GameBean::watchVideoGetPropNum)

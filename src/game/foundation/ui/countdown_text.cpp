@@ -1,7 +1,5 @@
 #include "game/foundation/ui/countdown_text.h"
 
-#include "game/foundation/ui/language.h"
-
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -38,12 +36,11 @@ CountdownTick countdownTick(TimeSpan left) {
 
 std::string hoursAndMinutesInWords(TimeSpan left) {
     left = std::max(left, TimeSpan{});
-    return fmt::format("{:02}{}{:02}{}", left.ticks / TimeSpan::ticksPerHour, localized("小时", " h "), left.minutes(),
-                       localized("分钟", " min"));
+    return fmt::format("{:02}小时{:02}分钟", left.ticks / TimeSpan::ticksPerHour, left.minutes());
 }
 
 std::string timeLeftLine(TimeSpan left) {
-    return localized("剩余时间：", "Time left: ") + hoursMinutesSeconds(left);
+    return "剩余时间：" + hoursMinutesSeconds(left);
 }
 
 } // namespace game

@@ -28,7 +28,7 @@ struct CountdownTick {
 };
 CountdownTick countdownTick(engine::TimeSpan left);
 
-// In the player's language.
+// The holidays' own texts, which read the same in both languages.
 
 /// "05小时04分钟".
 std::string hoursAndMinutesInWords(engine::TimeSpan left);

@@ -29,7 +29,9 @@ void ChallengePath::show(int level) {
     for (int stop = 0; stop < std::ssize(osso_levelList); ++stop) {
         osso_levelList.at(stop)->play(clipOf(stop, level));
         osso_levelList.at(stop)->object().setGrey(false);
-        i_pointTaizi.at(stop)->setActive(stop < level);
+        // A mark stays once it is up, also when the path starts again.
+        if (stop < level)
+            i_pointTaizi.at(stop)->show();
     }
     const bool isUnderWay = level < std::ssize(osso_levelList);
     i_arrow->object().setActive(isUnderWay);

@@ -26,7 +26,7 @@ private:
     void placeArrow(int level, Sprite picture);
 
     PerLevel<Animator> osso_levelList;
-    /// The mark on each platform ("taizi") whose level is won.
+    /// The mark on each platform ("taizi") whose level was won on this path; none is taken down again.
     PerLevel<Object> i_pointTaizi;
     Handle<Image> i_arrow;
     /// Forward and back.

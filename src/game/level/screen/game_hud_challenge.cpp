@@ -9,7 +9,6 @@
 #include "game/foundation/startup/framework_init.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/foundation/ui/interface_hub.h"
-#include "game/foundation/ui/language.h"
 #include "game/foundation/ui/market_window.h"
 #include "game/foundation/ui/popup_layer.h"
 #include "game/level/context/game_manager.h"
@@ -47,13 +46,11 @@ std::string levelName() {
 /// Whether another level may be started today; if the time is up, the player is told so.
 bool mayPlayOn() {
     if (ChallengeState::isEndThisChapter) {
-        PopupLayer::instance->showTipes(
-            localized("本店铺挑战时间已到！请挑战下一个店铺！", "Time is up here! The next restaurant is waiting!"));
+        PopupLayer::instance->showTipes("本店铺挑战时间已到！请挑战下一个店铺！");
         return false;
     }
     if (ChallengeState::isOpenActivity == EventState::over)
-        PopupLayer::instance->showTipes(
-            localized("活动时间已到！请退出当前界面！", "The event is over! Please leave this screen."));
+        PopupLayer::instance->showTipes("活动时间已到！请退出当前界面！");
     return ChallengeState::isOpenActivity == EventState::open;
 }
 

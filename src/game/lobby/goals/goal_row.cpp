@@ -59,7 +59,9 @@ void GoalRow::setState() {
     const bool isClaimable = bean->state == TaskState::claimable;
     b_get->setActive(isClaimable);
     g_awards->setActive(bean->state != TaskState::claimed);
-    i_done->setActive(bean->state == TaskState::claimed);
+    // A goal made claimable again, as the editor's switch makes every goal, keeps the mark of its last claim.
+    if (!isClaimable)
+        i_done->setActive(bean->state == TaskState::claimed);
 
     const std::size_t look = isClaimable ? 1 : 0;
     const Palette& palette = palettes.at(look);

@@ -65,7 +65,8 @@ Routine TipsManager::showNext2() {
     if (HolidayPackState::isOnOffer()) {
         ChallengeState::isAutoShowActivityLibaoPanel = false;
         MarketPanels::instance->showSDJLibao();
-    } else if (ChallengeEntry::instance) {
+    } else if (ChallengeEntry::instance && ChallengeState::isOpenActivity == EventState::open) {
+        // The holiday sign-in may be closed after the event's end, when the challenge has nothing left to show.
         ChallengeEntry::instance->showActivity();
     }
 }

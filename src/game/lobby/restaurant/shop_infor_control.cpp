@@ -4,6 +4,7 @@
 
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/host/kv_platform.h"
+#include "game/foundation/host/sdk_contorl.h"
 #include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/loading/cloud_control.h"
 #include "game/foundation/player/game_bean.h"
@@ -68,6 +69,8 @@ void ShopInforControl::start() {
     b_xinshou->setActive(isNewbiePackOnOffer());
     if (b_xinshou->active())
         startRoutine(countDownXinshou(b_xinshou, t_xinshouTime));
+    if (isShowAds)
+        SdkContorl::ShowInterstitial();
     KVPlatform::HideIcon();
     isShowAds = false;
     InterfaceHub::pushWindow(&object(), this, &ShopInforControl::close);

@@ -1,5 +1,6 @@
 // The restaurant screen's task tab and its panel.
 
+#include "game/foundation/host/sdk_contorl.h"
 #include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/shop_bean.h"
 #include "game/foundation/tasks/task_shop.h"
@@ -43,6 +44,7 @@ void ShopInforControl::showTask() {
         row->updateUI();
     openPanel(*p_task, &ShopInforControl::closeTask);
     lessons::raise(Cue::tasksOpened, *p_task);
+    SdkContorl::ShowInterstitial();
 }
 
 void ShopInforControl::closeTask() {

@@ -5,7 +5,6 @@
 #include "game/foundation/host/sdk_contorl.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/interface_hub.h"
-#include "game/foundation/ui/language.h"
 #include "game/lobby/map/lobby_control.h"
 
 namespace game {
@@ -94,7 +93,7 @@ void SettingControl::setToggles() {
 void SettingControl::changeLanguage() {
     styleLanguage(*to_chinese, *t_chineseName, !GameBean::isEnglish());
     styleLanguage(*to_english, *t_englishName, GameBean::isEnglish());
-    t_gameVersion->setText(localized("当前游戏版本:  ", "Game version:  ") + KVPlatform::GetVersionName());
+    t_gameVersion->setText(std::string("当前游戏版本:  ") + KVPlatform::GetVersionName());
     InterfaceHub::updateUI();
 }
 

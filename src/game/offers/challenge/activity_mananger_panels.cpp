@@ -5,7 +5,6 @@
 #include "game/foundation/audio/music_control.h"
 #include "game/foundation/data/game_data.h"
 #include "game/foundation/host/kv_platform.h"
-#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/player/grant_rewards.h"
 #include "game/foundation/startup/framework_init.h"
@@ -19,6 +18,12 @@
 #include "game/offers/market/market_control.h"
 
 namespace game {
+namespace {
+
+// The day's restaurant goes in place of the x, by its Chinese name in both languages, as the rest of the line is.
+constexpr std::string_view shopName = "本次挑战店铺：x";
+
+} // namespace
 
 void ActivityMananger::describe(Schema& schema) {
     schema.field("p_activity", p_activity);
@@ -52,13 +57,11 @@ void ActivityMananger::init() {
 }
 
 void ActivityMananger::showActivity() {
-    // The pop-ups that lead here may stay open past the event's end, or stand over a lesson that must go on.
-    if (isOpenActivity != EventState::open || lessons::running())
-        return;
     MusicControl::playSound(SoundName::ui_click);
     p_activity->show();
-    const auto& name = GameData::shopDataList.at(progress_chapter).name;
-    t_shopName->setText(localized("本次挑战店铺：" + name.front(), "Today: " + name.back()));
+    std::string title(shopName);
+    title.replace(title.find('x'), 1, GameData::shopDataList.at(progress_chapter).name.front());
+    t_shopName->setText(title);
     showTimeLeft();
     path->show(progress_level);
     FrameworkInit::cleanChilds(*trans_pointShop);
@@ -99,7 +102,7 @@ void ActivityMananger::getAwarde() {
 void ActivityMananger::showActivityLevelInfor() {
     isPlayActivityMode = true;
     t_levelName->setText(fillIn(localized("第 x 关", "Level x"), "x", progress_level + 1));
-    t_targetValue->setText(localized("目标：", "Target: ") + std::to_string(levelData.targetGolds.at(currentRow())));
+    t_targetValue->setText(std::string("目标：") + std::to_string(levelData.targetGolds.at(currentRow())));
     const int rule = levelData.targetType.at(currentRow());
     const bool hasRule = static_cast<ChallengeRule>(rule) != ChallengeRule::none;
     t_targetTips->object().setActive(hasRule);

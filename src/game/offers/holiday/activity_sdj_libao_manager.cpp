@@ -3,7 +3,6 @@
 #include "game/foundation/host/sdk_contorl.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/ui/countdown_text.h"
-#include "game/foundation/ui/language.h"
 #include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/market/iap_settings.h"
 #include "game/offers/market/market_control.h"
@@ -59,8 +58,8 @@ void ActivitySdjLibaoManager::init() {
 }
 
 void ActivitySdjLibaoManager::updateUI() {
-    showOffer(*iapData.at(shownTier), iapOriginal.at(shownTier));
-    t_item->setText(localized("三种道具x", "Each booster x") + std::to_string(shownTier + 1));
+    showOffer(*iapData.at(shownTier), iapOriginal.at(shownTier), Prices::inChinese);
+    t_item->setText(std::string("三种道具x") + std::to_string(shownTier + 1));
     osso_libao->setSkin(fmt::format("skin{}", shownTier + 1));
     for (int tier = 0; tier < tierCount; ++tier)
         eff_box.at(tier)->setActive(tier == shownTier);

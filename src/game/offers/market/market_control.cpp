@@ -4,6 +4,7 @@
 #include "game/foundation/host/ad_platform.h"
 #include "game/foundation/host/kv_platform.h"
 #include "game/foundation/host/sdk_contorl.h"
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/scene_moment.h"
 #include "game/lobby/map/lobby_control.h"
@@ -201,7 +202,10 @@ void MarketControl::closeSDJLibao() {
 Routine MarketControl::showNext2() {
     const SceneMoment meantFor;
     co_await seconds(challengeDelay);
-    if (meantFor.holds() && ActivityMananger::instance)
+    // The pack is one of the pop-ups that open by themselves, which a lesson keeps away, and it may be closed after the
+    // event's end, when the challenge has nothing left to show.
+    if (meantFor.holds() && ActivityMananger::instance && ActivityMananger::isOpenActivity == EventState::open &&
+        !lessons::running())
         ActivityMananger::instance->showActivity();
 }
 

@@ -33,6 +33,7 @@ void MarketItemControl::describe(Schema& schema) {
         schema.field("t_videosLeft", t_videosLeft);
     schema.field("b_buy", b_buy);
     schema.option("iapOriginal", iapOriginal);
+    schema.option("index", index);
     schema.option("i_soldOut", i_soldOut);
     schema.option("free_name_cn", free_name_cn);
     schema.handler("onBilling", this, &MarketItemControl::onBilling);
@@ -60,10 +61,15 @@ void MarketItemControl::updateUI() {
 
 void MarketItemControl::setData() {
     showOffer(*iapData, iapOriginal);
-    const bool isSoldOut = isSaleSlotBought(iapData->iapKey);
-    b_buy->object().setGrey(isSoldOut);
+    b_buy->object().setGrey(isSoldOut());
     if (i_soldOut)
-        i_soldOut->setActive(isSoldOut);
+        i_soldOut->setActive(isSoldOut());
+}
+
+bool MarketItemControl::isSoldOut() const {
+    // By the tile's place in the sale: an offer of the sale's sold elsewhere stays on sale there.
+    return index >= 0 && index < GameBean::saleItemCount &&
+           GameBean::isBuytehuiItem.at(static_cast<std::size_t>(index));
 }
 
 void MarketItemControl::logicButtonState() {
@@ -76,7 +82,7 @@ void MarketItemControl::showVideosLeft() {
 }
 
 void MarketItemControl::onBilling() {
-    if (iapData && isSaleSlotBought(iapData->iapKey))
+    if (isSoldOut())
         TipsManager::instance->showTipes(localized("此优惠只可购买一次", "This discount can be bought only once."));
     else if (type == MarketType::gold)
         buyGold();

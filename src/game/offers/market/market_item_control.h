@@ -23,6 +23,9 @@ private:
     void setData();
     void buyGold();
 
+    /// A slot of the sale that was bought in this sale window.
+    bool isSoldOut() const;
+
     // The free-gems tile.
     void logicButtonState();
     void showVideosLeft();
@@ -31,6 +34,8 @@ private:
     const IAPSettings* iapData = nullptr;
     /// The offer whose price is shown crossed out.
     const IAPSettings* iapOriginal = nullptr;
+    /// The tile's slot of the weekly sale, from 0; none outside the sale.
+    int index = -1;
     Handle<Image> b_buy;
     /// Shown on a sale tile that was bought.
     Handle<Object> i_soldOut;

@@ -17,11 +17,6 @@ bool* boughtFlag(std::string_view iapKey) {
 
 } // namespace
 
-bool isSaleSlotBought(std::string_view iapKey) {
-    const bool* bought = boughtFlag(iapKey);
-    return bought && *bought;
-}
-
 void markSaleSlotBought(std::string_view iapKey) {
     if (bool* bought = boughtFlag(iapKey)) {
         *bought = true;

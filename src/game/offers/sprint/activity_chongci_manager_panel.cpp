@@ -48,7 +48,7 @@ void ActivityChongciManager::showChongci() {
     MusicControl::playSound(SoundName::ui_click);
     p_chongci->show();
     i_icon->setSprite(spx_icon.at(progress_chongci));
-    t_infor->setText(localized("目标：" + goal.infor_cn, "Goal: " + goal.infor_en));
+    t_infor->setText("目标：" + localized(goal.infor_cn, goal.infor_en));
     showProgress();
     for (int box = 0; box < ChongCiData::boxCount; ++box)
         showBox(box);

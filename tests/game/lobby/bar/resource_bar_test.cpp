@@ -21,6 +21,15 @@ TEST_F(ResourceBar, CountsEndOnTheLatestPurse) {
     EXPECT_EQ(textOf("resourceBar/gems"), "9");
 }
 
+TEST_F(ResourceBar, ANegativePurseReadFromTheSaveShowsAsNothing) {
+    preset("playerGolds", -1);
+    preset("playerGems", -20);
+    boot();
+    EXPECT_EQ(textOf("resourceBar/gold"), "0");
+    EXPECT_EQ(textOf("resourceBar/gems"), "0");
+    EXPECT_EQ(Prefs::getInt("playerGems"), 0);
+}
+
 TEST_F(ResourceBar, ABarThatWasHiddenShowsTheValuesAtOnce) {
     boot();
     Object& bar = find("resourceBar");

@@ -32,6 +32,20 @@ TEST_F(GoalRows, ATaskRisesToTheTopPaysOnceAndSinks) {
     EXPECT_EQ(TaskShop::taskShopMissionBeanList.at("0_16").state, TaskState::claimed);
 }
 
+TEST_F(GoalRows, AClaimedTaskMadeClaimableAgainKeepsItsClaimedMark) {
+    bootHavingWon(2);
+    enterTruck();
+    TaskShop::updateChapterTask("0_16");
+    open("ShopInforControl.showTask");
+    click("GoalRow.getAwards");
+    // As the editor's switch that makes every goal claimable does.
+    TaskShop::taskShopMissionBeanList.at("0_16").state = TaskState::claimable;
+    back();
+    open("ShopInforControl.showTask");
+    EXPECT_TRUE(isShown("goal_0_16/claim"));
+    EXPECT_TRUE(isShown("goal_0_16/done"));
+}
+
 TEST_F(GoalRows, TheWelcomeGiftShowsAFullBarAndItsClaimClearsTheLobbysMark) {
     earlierRun([this] {
         enterLobby();

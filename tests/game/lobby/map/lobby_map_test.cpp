@@ -26,6 +26,12 @@ TEST_F(LobbyMap, ALockedRestaurantNamesItsLevelAndGoesOnSaleThere) {
     tapShop(1);
     EXPECT_EQ(textOf("lockLine"), fmt::format("等级{}解锁", barbecue().unlockCondition));
     EXPECT_FALSE(isShown("buyPanel/buy"));
+    shot("buy-panel-locked-chinese");
+    back();
+    GameBean::gameLanguage = Language::english;
+    tapShop(1);
+    EXPECT_EQ(textOf("lockLine"), fmt::format("Unlock at player level {}", barbecue().unlockCondition));
+    shot("buy-panel-locked-english");
     back();
 
     ++GameBean::playerLv;

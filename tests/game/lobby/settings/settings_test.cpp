@@ -22,6 +22,7 @@ TEST_F(Settings, TheLanguageSwitchesAtOnceInAnyOrderOfTaps) {
         tap("settingsPanel/english");
         EXPECT_EQ(textOf("shop0/name"), "Food Truck");
         EXPECT_EQ(textOf("mainPage/title"), "Settings");
+        EXPECT_EQ(textOf("version"), "当前游戏版本:  1.0.0");
         EXPECT_EQ(Prefs::getInt("gameLanguage"), 1);
         EXPECT_TRUE(isShown("english/i_image") && !isShown("chinese/i_image"));
 

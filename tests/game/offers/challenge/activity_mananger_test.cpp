@@ -60,6 +60,21 @@ TEST_F(ChallengeEvent, ThePanelShowsTheDaysRestaurantPathAndTime) {
     EXPECT_TRUE(isShown("challengePanel"));
 }
 
+TEST_F(ChallengeEvent, ThePanelsOwnTextsReadTheSameInEnglish) {
+    setDay(3);
+    presetProgress(3, 2);
+    boot();
+    GameBean::gameLanguage = Language::english;
+    open("LobbyControl.showActivity");
+    shot("challenge-panel-english");
+    EXPECT_EQ(textOf("shopName"), "本次挑战店铺：北京烤鸭店");
+    EXPECT_EQ(textOf("timeLeft"), "11小时59分钟");
+    open("ActivityMananger.showActivityLevelInfor");
+    shot("challenge-level-english");
+    EXPECT_EQ(textOf("levelName"), "Level 3");
+    EXPECT_EQ(textOf("challengeLevel/target"), fmt::format("目标：{}", Event::levelData.targetGolds[17]));
+}
+
 TEST_F(ChallengeEvent, TheLevelPanelOverItHidesThePanelsDragonsBehindItsOwn) {
     openPanel();
     open("ActivityMananger.showActivityLevelInfor");
@@ -127,7 +142,7 @@ TEST_F(ChallengeEvent, MidnightInTheLobbyClosesThePanelsAndGivesThePlayersRestau
     open("LobbyControl.showActivity");
     EXPECT_TRUE(isShown("preview/barbecue"));
     EXPECT_EQ(pathClips(), "select idle1 idle1 idle1 idle1 ");
-    EXPECT_FALSE(isShown("challengePanel/won0"));
+    EXPECT_TRUE(isShown("challengePanel/won2") && !isShown("challengePanel/won3"));
 }
 
 TEST_F(ChallengeEvent, TheLastMidnightEndsTheEventAndTakesItsButtonAway) {

@@ -40,7 +40,7 @@ TEST_F(ChallengeLevel, TheBannerNamesTheRuleAsASentenceOfItsOwn) {
     };
     for (const Case each : {Case{0, Language::chinese, nullptr},
                             {1, Language::chinese, "没有客人愤怒离场"},
-                            {3, Language::english, "Serve all the customers"}}) {
+                            {3, Language::english, "接待完所有客人"}}) {
         earlierRun([&] {
             openPanel(0, each.level);
             GameBean::gameLanguage = each.language;
@@ -168,6 +168,17 @@ TEST_F(ChallengeLevel, MidnightLetsTheLevelFinishAndStartsTheNextDayInTheLobby) 
     returnToLobby("GameHUD.closeActivityEnd");
     EXPECT_TRUE(isShown("preview/barbecue"));
     EXPECT_EQ(Event::progress_level, 0);
+}
+
+TEST_F(ChallengeLevel, ThinkingBetterOfQuittingPastTheLastMidnightStillOpensTheChallengePanel) {
+    enterLevel(5, 1);
+    lose();
+    open("GameHUD.closeActivityEnd");
+    passMidnight();
+    ASSERT_EQ(Event::isOpenActivity, EventState::over);
+    open("GameHUD.closeQuit");
+    EXPECT_TRUE(isShown("challengeEnd/retry"));
+    EXPECT_TRUE(isShown("challengePanel"));
 }
 
 TEST_F(ChallengeLevel, ALossAfterTheLastMidnightLeavesForALobbyWithoutTheEvent) {

@@ -130,6 +130,21 @@ TEST_F(Holiday, EachTierGrantsWhatItShowsAndTheLastEndsThePack) {
     EXPECT_FALSE(market().p_sdj_libao->shown());
 }
 
+TEST_F(Holiday, TheSignInAndThePackTellTheirTimesAndBoostersAsTheyStandInEnglish) {
+    arriveAt("2019-06-08T12:00:00");
+    GameBean::gameLanguage = Language::english;
+    open("LobbyControl.showSdjSign");
+    shot("holiday-sign-in-english");
+    EXPECT_EQ(textOf("p_sign_sdj/time"), "35小时59分钟");
+    take("p_sign_sdj/claim");
+    click("TipsManager.closeSignSdj");
+    openPack();
+    shot("holiday-pack-english");
+    EXPECT_EQ(textOf("canvas/holidayPack/price"), "15元");
+    EXPECT_EQ(textOf("canvas/holidayPack/boosters"), "三种道具x1");
+    EXPECT_THAT(textOf("canvas/holidayPack/time"), testing::StartsWith("剩余时间：35:59:"));
+}
+
 TEST_F(Holiday, AfterItsWindowThePackPicksNoTier) {
     preset("useGems", 100);
     arriveAt("2019-06-10T00:00:00");

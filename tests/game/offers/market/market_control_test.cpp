@@ -202,5 +202,18 @@ TEST_F(Market, WithoutVideosTheGemPageClosesUpAndTheWheelHasNoFreeSpin) {
     EXPECT_FALSE(isShown("video/hint"));
 }
 
+TEST_F(Market, ASaleOfferSoldOutsideTheSaleStaysOnSaleThere) {
+    preset("playerGems", 1000);
+    enterLobby();
+    GameBean::isBuytehuiItem[2] = true;
+    openMarket(MarketPage::gems);
+    Template::load("market/sale-offer-elsewhere").create(*market().MarktingCanvas);
+    step();
+    EXPECT_FALSE(find("elsewhere/b_buy").grey());
+    take("elsewhere/b_buy");
+    EXPECT_EQ(GameBean::playerGems, 1000 + IAPSettings::find("sale-gems-4")->value);
+    EXPECT_FALSE(showsText("此优惠只可购买一次"));
+}
+
 } // namespace
 } // namespace game

@@ -1,4 +1,7 @@
 #include "../market_test.h"
+#include "platform/read_file.h"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
@@ -100,6 +103,21 @@ TEST_F(SevenDayPack, TheNextDayUnlocksADayAfterThePurchase) {
     EXPECT_EQ(GameBean::playerGems, 100);
     tap("sevenDays/close");
     EXPECT_TRUE(isLobbyFree());
+}
+
+TEST_F(SevenDayPack, ANextDayThatFallsDueAsTheGameStartsUnlocksAsALaterOneDoes) {
+    buyInAnEarlierRun();
+    const auto save = nlohmann::json::parse(*platform::readFile(options.saveDir / "prefs.json"));
+    const engine::DateTime due{std::stoll(save.at("nextTime").get<std::string>())};
+    options.engine.now = due - TimeSpan::fromSeconds(1);
+    preset("signTime", std::to_string(due.ticks));
+    enterLobby();
+    openMarket(MarketPage::gems);
+    wait(2);
+    EXPECT_EQ(textOf("sevenDaysTile/action"), "领 取");
+    take("sevenDaysTile/b_buy");
+    EXPECT_TRUE(canReach(find("sevenDays/claim")));
+    EXPECT_EQ(textOf("sevenDays/claim/label"), "立即领取");
 }
 
 TEST_F(SevenDayPack, ItsPriceIsWrittenInChineseInBothLanguages) {

@@ -34,6 +34,17 @@ TEST_F(Sprint, IsClosedTodayAndKeepsWhatWasStored) {
     EXPECT_EQ(Manager::progress_chongci, 5);
 }
 
+TEST_F(Sprint, ThePanelSaysGoalAndTimeInItsOwnWordsInEnglish) {
+    setHostTime("1020-06-03T12:00:00");
+    enterLobby();
+    GameBean::gameLanguage = Language::english;
+    openPanel();
+    shot("sprint-english");
+    const ChongCiData& goal = Manager::chongciData.at(0);
+    EXPECT_EQ(textOf("p_chongci/goal"), "目标：" + goal.infor_en);
+    EXPECT_EQ(textOf("p_chongci/time/value"), "11小时59分钟");
+}
+
 TEST_F(Sprint, ABoxOpensAtItsThresholdAndOnlyOnce) {
     earlierRun([&] {
         openPanelAt("1020-06-03T12:00:00");
