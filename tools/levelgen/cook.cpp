@@ -71,20 +71,29 @@ Cook::Visit Cook::serve(const Order& order, float arrival) {
     return visit;
 }
 
-std::vector<float>& Cook::placesOf(const Part& part) {
-    const int count = part.portions > 0 ? part.portions : part.station->useNumAt(upgrades_->levelOf(*part.station));
-    return places_.try_emplace(part.station, std::max(count, 1), 0.0F).first->second;
+std::vector<float>& Cook::placesOf(const Part& part, const Item& station) {
+    const int count = part.portions > 0 ? part.portions : station.useNumAt(upgrades_->levelOf(station));
+    return places_.try_emplace(&station, std::max(count, 1), 0.0F).first->second;
+}
+
+Cook::Slot Cook::earliestSlot(const Part& part, float orderedAt) {
+    Slot best;
+    for (const Item* station : part.stations) {
+        std::vector<float>& places = placesOf(part, *station);
+        float& placeFree = *std::ranges::min_element(places);
+        const float start = part.refills ? placeFree : std::max(placeFree, orderedAt);
+        const float ready = start + station->makeTimeAt(upgrades_->levelOf(*station));
+        if (!best.place || ready < best.ready)
+            best = {&placeFree, ready};
+    }
+    return best;
 }
 
 float Cook::readyAt(const Serving& serving, float orderedAt) {
     float ready = orderedAt;
-    for (const Part* part : serving.parts) {
-        if (!part->station)
-            continue;
-        const float placeFree = std::ranges::min(placesOf(*part));
-        const float start = part->refills ? placeFree : std::max(placeFree, orderedAt);
-        ready = std::max(ready, start + part->station->makeTimeAt(upgrades_->levelOf(*part->station)));
-    }
+    for (const Part* part : serving.parts)
+        if (!part->stations.empty())
+            ready = std::max(ready, earliestSlot(*part, orderedAt).ready);
     return ready;
 }
 
@@ -92,8 +101,8 @@ void Cook::handOver(const Serving& serving, float readyAt) {
     const float start = std::max(handFreeAt_, readyAt);
     handFreeAt_ = start + handSeconds(serving);
     for (const Part* part : serving.parts)
-        if (part->station)
-            *std::ranges::min_element(placesOf(*part)) = start + dragSeconds;
+        if (!part->stations.empty())
+            *earliestSlot(*part, readyAt).place = start + dragSeconds;
 }
 
 } // namespace levelgen

@@ -42,8 +42,16 @@ public:
     Visit serve(const Order& order, float arrival);
 
 private:
+    /// The place that a part is made on, and when it is ready there.
+    struct Slot {
+        float* place = nullptr;
+        float ready = 0;
+    };
+
     /// When each of a station's places is free.
-    std::vector<float>& placesOf(const Part& part);
+    std::vector<float>& placesOf(const Part& part, const Item& station);
+    /// Of all the stations that make a part, the place where it would be ready first.
+    Slot earliestSlot(const Part& part, float orderedAt);
     float readyAt(const Serving& serving, float orderedAt);
     void handOver(const Serving& serving, float readyAt);
 

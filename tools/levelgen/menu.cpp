@@ -84,13 +84,18 @@ Part Menu::readPart(const game::TableRow& row) const {
     if (part.role != Part::Role::plate)
         part.step = row.integer(column::step);
     if (!row.text(column::station).empty())
-        part.station = &findItem(row, column::station);
+        for (const std::string& key : row.texts(column::station))
+            part.stations.push_back(&findItem(row, column::station, key));
     part.fromLevel = std::max(part.item->unlockLevel, integerOr(row, column::from, 0));
     return part;
 }
 
 const Item& Menu::findItem(const game::TableRow& row, std::size_t column) const {
-    const auto found = std::ranges::find(items_, row.text(column), &Item::key);
+    return findItem(row, column, row.text(column));
+}
+
+const Item& Menu::findItem(const game::TableRow& row, std::size_t column, const std::string& key) const {
+    const auto found = std::ranges::find(items_, key, &Item::key);
     if (found == items_.end())
         row.fail(column, "the restaurant has no item with this key");
     return *found;

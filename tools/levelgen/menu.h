@@ -23,9 +23,10 @@ struct Part {
     int step = -1;
     const Item* item = nullptr; ///< Prices it.
     int fromLevel = 0;
-    const Item* station = nullptr; ///< Cooks it, if anything does.
-    int portions = 0;              ///< That the station makes at a time; 0 for the station's own count.
-    bool refills = false;          ///< The station starts again by itself, as a drink machine does.
+    /// Cook it, if anything does: one station, or several that each make it.
+    std::vector<const Item*> stations;
+    int portions = 0;     ///< That a station makes at a time; 0 for the station's own count.
+    bool refills = false; ///< The station starts again by itself, as a drink machine does.
     int taps = 0;
     int drags = 0;
 };
@@ -68,6 +69,7 @@ private:
     void addRow(const game::TableRow& row);
     Part readPart(const game::TableRow& row) const;
     const Item& findItem(const game::TableRow& row, std::size_t column) const;
+    const Item& findItem(const game::TableRow& row, std::size_t column, const std::string& key) const;
 
     int chapter_;
     std::vector<Item> items_;

@@ -5,6 +5,9 @@
 #include "game/level/food/place.h"
 #include "game/level/sources/stack.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace player {
 namespace {
 
@@ -82,10 +85,32 @@ Supply cooked(const std::string& stations, std::function<MaybeMove()> start) {
 }
 
 Supply batch(const std::string& machine, const std::string& places) {
-    return {.name = machine,
-            .ready = [places] { return itemsOn(places); },
-            .coming = [=] { return isBusy(machine) ? freePlaces(places) : 0; },
-            .make = [=] { return isBusy(machine) || freePlaces(places) == 0 ? MaybeMove() : tap(named(machine)); }};
+    return batch(std::vector<Machine>{{machine, places}});
+}
+
+Supply batch(const std::vector<Machine>& machines) {
+    return {.name = machines.front().machine,
+            .ready =
+                [machines] {
+                    Objects ready;
+                    for (const Machine& each : machines)
+                        std::ranges::copy(itemsOn(each.places), std::back_inserter(ready));
+                    return ready;
+                },
+            .coming =
+                [machines] {
+                    int coming = 0;
+                    for (const Machine& each : machines)
+                        coming += isBusy(each.machine) ? freePlaces(each.places) : 0;
+                    return coming;
+                },
+            .make =
+                [machines] {
+                    for (const Machine& each : machines)
+                        if (!isBusy(each.machine) && freePlaces(each.places) > 0)
+                            return MaybeMove(tap(named(each.machine)));
+                    return MaybeMove();
+                }};
 }
 
 Supply stacked(const std::string& stack, std::function<bool()> isRefilling, std::function<MaybeMove()> refill) {

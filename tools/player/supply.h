@@ -35,6 +35,13 @@ Supply plates(game::FoodType food, const std::string& tray, const std::string& p
 Supply grilled(const std::string& tray, const std::string& grill);
 /// What a tap on a batch machine puts on the places below `places`.
 Supply batch(const std::string& machine, const std::string& places);
+/// A batch machine and the places it fills.
+struct Machine {
+    std::string machine;
+    std::string places;
+};
+/// The one product of several batch machines, each with places of its own; an idle one with room is started first.
+Supply batch(const std::vector<Machine>& machines);
 /// The portions of a stack, which `refill` fills again; `isRefilling` tells that it is under way.
 Supply stacked(const std::string& stack, std::function<bool()> isRefilling, std::function<MaybeMove()> refill);
 /// The product of the cook stations at or below `stations`, of which `start` gets one going.

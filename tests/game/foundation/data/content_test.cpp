@@ -286,6 +286,19 @@ TEST_F(Content, TasksAreCompleteAndTheFedKeyOfAGroupHasItsLargestNeed) {
     EXPECT_LE(needs.at("task_78"), std::ssize(GameData::playerlvData.exp));
 }
 
+// The `price` column counts towards the spending that picks later packs' tiers; the texts are what the player pays.
+TEST_F(Content, EveryOfferShowsThePriceThatItCounts) {
+    for (const TableRow& row : loadTable("offers")) {
+        const std::string price = row.integer(4) > 0 ? std::to_string(row.integer(4)) : "-";
+        for (const std::size_t column : {5U, 6U}) {
+            std::string shown = row.text(column);
+            if (shown != "-")
+                std::erase_if(shown, [](char c) { return c < '0' || c > '9'; });
+            EXPECT_EQ(shown, price) << row.text(0) << ", column " << column + 1;
+        }
+    }
+}
+
 TEST_F(Content, WaitersWheelAndJarsKeepTheirRules) {
     for (const ShopData& shop : GameData::shopDataList)
         for (const ShopData::WaiterData& waiter : shop.waiterDataList)

@@ -1,5 +1,7 @@
 #include "game/foundation/data/game_data.h"
+#include "game/level/counter/gold_control.h"
 #include "game/level/customers/guest_control.h"
+#include "game/level/screen/game_hud.h"
 #include "support/kitchen_test.h"
 
 namespace test {
@@ -57,6 +59,31 @@ TEST_P(KitchenLayout, NoDecorationOrStationStandsInFrontOfABubble) {
                 << object.path() << " reaches up to " << boundsOf(object).max.y;
         });
     }
+}
+
+// Coin bags land in front of the counter's back row; a station there would be hidden under them.
+TEST_P(KitchenLayout, NoCoinBagLiesOverAnythingThatCanBePressed) {
+    autoplay(30); // fills the places
+    closeTheStreet();
+    const GuestData::GuestWantFood order = GuestData(GetParam() - 1, lastLevel - 1).guestWantFood.front();
+    const std::pair food{order.type.front(), order.Seasoning.front()};
+    std::vector<Rect> bags;
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        GuestControl& guest = seatGuest({food}, seat);
+        ASSERT_TRUE(guest.isEat(*guest.order().front().icon));
+        wait(1);
+    }
+    for (const GoldControl* bag : GameHUD::instance->coinBags())
+        bags.push_back(boundsOf(bag->object()));
+    ASSERT_EQ(bags.size(), 4U);
+
+    forEachShown(find("kitchen"), [&](const Object& object) {
+        if (!object.hitEnabled() || !object.interactable())
+            return;
+        const Rect target = object.worldTransform().bounds(object.hitBounds());
+        for (const Rect& bag : bags)
+            EXPECT_TRUE(target.intersection(bag).empty()) << object.path() << " lies under a coin bag";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurant, KitchenLayout, testing::Range(1, 7), testing::PrintToStringParamName());
