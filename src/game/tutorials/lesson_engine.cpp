@@ -156,8 +156,14 @@ const LessonStep* LessonEngine::stepNumbered(int number) const {
     return findStep(*section_, number);
 }
 
+const LessonStep* LessonEngine::beside(const LessonStep& step, std::ptrdiff_t by) const {
+    const std::ptrdiff_t place = &step - section_->steps.data() + by;
+    const bool isIn = place >= 0 && place < std::ssize(section_->steps);
+    return isIn ? &section_->steps[static_cast<std::size_t>(place)] : nullptr;
+}
+
 const LessonStep& LessonEngine::aimOf(const LessonStep& step) const {
-    return endsDrag(step) ? *stepNumbered(step.number - 1) : step;
+    return endsDrag(step) ? *beside(step, -1) : step;
 }
 
 Object* LessonEngine::find(const StepTarget& wanted) const {
@@ -193,12 +199,16 @@ void LessonEngine::nextStep(Lesson lesson) {
         return;
     if (left->after)
         left->after();
+    // The counter passes over the numbers that the table skips, so what is saved and reported as the step is left is
+    // the last of them, one below the step that comes next.
+    const LessonStep* reached = beside(*left, 1);
+    counter() = (reached != nullptr ? reached->number : section_->end) - 1;
     if (left->saves == Saves::onLeaving)
         GuideManange::saveGuideData();
     if (script().sendsStatistics)
         KVPlatform::StatisticsCustomEvent(fmt::format("guide_{}", counter()));
 
-    const LessonStep* reached = stepNumbered(++counter());
+    ++counter();
     if (reached != nullptr && reached->saves == Saves::onArrival)
         GuideManange::saveGuideData();
     startStep();
@@ -208,7 +218,7 @@ void LessonEngine::backStep(Lesson lesson) {
     const LessonStep* step = isPlaying(lesson) ? stepNumbered(counter()) : nullptr;
     if (step == nullptr || !endsDrag(*step))
         return;
-    --counter();
+    counter() = aimOf(*step).number;
     startStep();
 }
 

@@ -50,6 +50,8 @@ private:
     const LessonScript& script() const { return scripts_.at(type); }
     int& counter() const;
     const LessonStep* stepNumbered(int number) const;
+    /// The step so many places after this one in the running section (before it, if negative); none past its ends.
+    const LessonStep* beside(const LessonStep& step, std::ptrdiff_t by) const;
     /// Begins the section of `lesson` that this cue begins where the counter stands, if there is one.
     bool beginOnCue(Lesson lesson, Cue cue, Object* subject);
     /// The step that names the targets: a drag's second step takes those of its first.

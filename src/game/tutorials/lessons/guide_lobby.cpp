@@ -155,7 +155,7 @@ LessonSection GuideLobby::tasksAndDecorations() const {
         {.await = tap, .endsOn = Cue::tasksClosed, .target = onScreen(&Screen::guide_step27), .saves = Saves::onLeaving},
         // The panel opens on the decorations' page, so step 29, which would turn to it, is passed over.
         {.await = tap, .endsOn = Cue::upgradesOpened, .text = 7, .target = onScreen(&Screen::b_upgrade_zhuangshi),
-         .bubble = Vec2{70, 0}, .mirrored = true, .saves = Saves::onLeaving, .after = [] { ++GuideManange::guideIndex; }},
+         .bubble = Vec2{70, 0}, .mirrored = true, .saves = Saves::onLeaving},
         {.number = 30, .await = tap, .endsOn = Cue::upgradeBought, .text = 12, .target = decorationCardButton,
          .behind = decorationCard, .bubble = Vec2{230, 0}, .mirrored = true, .lightsAfter = readFirstSeconds,
          .before = [this] { GameBean::addPlayerGolds(decorationGift, true); bringIntoView(decorationCard); },
