@@ -7,6 +7,7 @@
 #include "game/tutorials/overlay/lesson_overlay.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 namespace {
@@ -60,6 +61,8 @@ void LessonEngine::describe(Schema& schema) {
 void LessonEngine::wake() {
     overlay_ = object().require<LessonOverlay>();
     writeScripts();
+    for (const auto& [lesson, script] : scripts_)
+        play(lesson);
     object().hide();
 }
 
@@ -69,22 +72,24 @@ void LessonEngine::onDestroy() {
 }
 
 void LessonEngine::teach(Lesson lesson, LessonScript script) {
-    int first = 0;
-    for (LessonSection& section : script.sections) {
-        if (section.first == LessonSection::byPlace)
-            section.first = first;
-        int number = section.first;
-        for (LessonStep& step : section.steps) {
-            if (step.number == LessonStep::byPlace)
-                step.number = number;
-            number = step.number + 1;
-        }
-        if (section.end == LessonSection::byPlace)
-            section.end = number;
-        first = section.end;
-    }
+    numberSteps(script);
     scripts_[lesson] = std::move(script);
-    play(lesson);
+}
+
+std::vector<LessonEngine::Make>& LessonEngine::kinds() {
+    static std::vector<Make> all;
+    return all;
+}
+
+std::vector<SectionNumbers> LessonEngine::writtenSections() {
+    std::vector<SectionNumbers> all;
+    for (const Make make : kinds()) {
+        const std::unique_ptr<LessonEngine> lesson = make();
+        lesson->writeScripts();
+        for (const auto& [taught, script] : lesson->scripts_)
+            std::ranges::move(numbersOf(taught, script), std::back_inserter(all));
+    }
+    return all;
 }
 
 bool LessonEngine::holds(Lesson lesson, LessonRule rule) const {

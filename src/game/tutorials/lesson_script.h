@@ -65,7 +65,9 @@ struct LessonStep {
     std::optional<Cue> backOn{};
     /// The object of the cue that ends the step, kept under this name for the steps that follow.
     std::optional<LessonTarget> keeps{};
-    /// In the lobby lesson: a section that was left at this step takes up again here when its screen opens.
+    /// A save that stands anywhere from the step before this one to the step after it takes up again here when the
+    /// game starts: those steps are one moment with this one on the screen. In the lobby lesson, a section that was
+    /// left at this step also takes up again here when its screen opens.
     bool resumes = false;
     /// The cue ends the step only after a pause in which the player can enjoy what happened.
     bool endsAfterPause = false;

@@ -83,7 +83,7 @@ private:
     Handle<Object> trans_goldViwe;  // where the coin bags lie
 };
 
-const Registered<GuideShop1> registered{"GuideShop1"};
+const RegisteredLesson<GuideShop1> registered{"GuideShop1"};
 
 void GuideShop1::describe(Schema& schema) {
     RestaurantLesson::describe(schema);

@@ -61,7 +61,7 @@ class GuideShop2 : public RestaurantLesson {
     }
 };
 
-const Registered<GuideShop2> registered{"GuideShop2"};
+const RegisteredLesson<GuideShop2> registered{"GuideShop2"};
 
 } // namespace
 } // namespace game

@@ -69,7 +69,7 @@ private:
     Handle<Object> guide_mask;    // the masquerade masks
 };
 
-const Registered<GuideShop3> registered{"GuideShop3"};
+const RegisteredLesson<GuideShop3> registered{"GuideShop3"};
 
 void GuideShop3::describe(Schema& schema) {
     RestaurantLesson::describe(schema);

@@ -79,7 +79,7 @@ private:
     Handle<Object> guide_chaoguo;     // the wok
 };
 
-const Registered<GuideShop4> registered{"GuideShop4"};
+const RegisteredLesson<GuideShop4> registered{"GuideShop4"};
 
 void GuideShop4::describe(Schema& schema) {
     RestaurantLesson::describe(schema);

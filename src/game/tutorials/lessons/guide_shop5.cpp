@@ -49,7 +49,7 @@ private:
     Handle<Object> guide_kaoqiang;      // the grill gun
 };
 
-const Registered<GuideShop5> registered{"GuideShop5"};
+const RegisteredLesson<GuideShop5> registered{"GuideShop5"};
 
 void GuideShop5::describe(Schema& schema) {
     RestaurantLesson::describe(schema);

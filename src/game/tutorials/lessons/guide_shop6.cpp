@@ -79,7 +79,7 @@ private:
     Handle<Object> guide_tangGuo;   // the first soup pot
 };
 
-const Registered<GuideShop6> registered{"GuideShop6"};
+const RegisteredLesson<GuideShop6> registered{"GuideShop6"};
 
 void GuideShop6::describe(Schema& schema) {
     RestaurantLesson::describe(schema);
