@@ -104,6 +104,23 @@ struct LessonStep {
     std::function<bool()> possible{};
 };
 
+/// The second step of a drag that ends on what the first step points to, and goes back to it on a miss; `step` says
+/// what else it holds.
+inline LessonStep dropping(LessonStep step = {}) {
+    step.await = Await::drop;
+    step.endsOn = Cue::dropped;
+    step.backOn = Cue::missed;
+    return step;
+}
+
+/// The second step of a drag that takes a dish to the customer, who pays for it; a miss goes back to the first step.
+inline LessonStep serving(LessonStep step = {}) {
+    step.await = Await::serve;
+    step.endsOn = Cue::paid;
+    step.backOn = Cue::missed;
+    return step;
+}
+
 /// A run of steps that is played in one go.
 struct LessonSection {
     static constexpr int byPlace = -1;
