@@ -12,15 +12,6 @@ namespace {
 
 std::map<Lesson, engine::Handle<LessonComponent>> players;
 
-/// A restaurant's lesson only counts in its own restaurant.
-bool isHere(Lesson lesson) {
-    return lesson == Lesson::lobby || lesson == lessons::ofSelectedRestaurant();
-}
-
-LessonComponent* runningComponent(Lesson lesson) {
-    return lessons::running() && isHere(lesson) ? LessonComponent::of(lesson) : nullptr;
-}
-
 bool begin(Lesson lesson) {
     LessonComponent* component = LessonComponent::of(lesson);
     if (component != nullptr) {
@@ -137,45 +128,6 @@ namespace lessons {
 
 int step(Lesson lesson) {
     return GuideManange::counterOf(lesson);
-}
-
-bool at(Lesson lesson, Steps steps) {
-    return running() && isHere(lesson) && std::ranges::count(steps, step(lesson)) > 0;
-}
-
-void next(Lesson lesson) {
-    if (LessonComponent* component = runningComponent(lesson)) {
-        component->nextStep(lesson);
-    }
-}
-
-bool next(Lesson lesson, Steps steps) {
-    const bool isWaiting = at(lesson, steps);
-    if (isWaiting) {
-        next(lesson);
-    }
-    return isWaiting;
-}
-
-bool next(Lesson lesson, Steps steps, LessonTarget target, engine::Object& object) {
-    if (at(lesson, steps)) {
-        if (LessonComponent* component = LessonComponent::of(lesson)) {
-            component->setTarget(target, object);
-        }
-    }
-    return next(lesson, steps);
-}
-
-void back(Lesson lesson) {
-    if (LessonComponent* component = runningComponent(lesson)) {
-        component->backStep(lesson);
-    }
-}
-
-void back(Lesson lesson, Steps steps) {
-    if (at(lesson, steps)) {
-        back(lesson);
-    }
 }
 
 } // namespace lessons

@@ -3,8 +3,6 @@
 #include "engine/objects/component.h"
 #include "game/tutorials/lesson_script.h"
 
-#include <initializer_list>
-
 #include <map>
 #include <optional>
 
@@ -49,29 +47,10 @@ private:
     std::map<LessonTarget, engine::Handle<engine::Object>> targets_;
 };
 
-/// Hooks that drive a lesson by its counter, for tests that set a lesson's stage; the game itself only raises cues.
-/// Each acts only on a lesson that is loaded, is running and, for a restaurant's lesson, belongs to the selected
-/// restaurant.
 namespace lessons {
-
-using Steps = std::initializer_list<int>;
 
 /// The lesson's counter, whether it is running or not.
 int step(Lesson lesson);
-/// The lesson is running and waits at one of these steps.
-bool at(Lesson lesson, Steps steps);
-
-/// Ends the current step, whichever it is.
-void next(Lesson lesson);
-/// Ends the current step if it is one of these, and says whether it was.
-bool next(Lesson lesson, Steps steps);
-/// The same, first handing over the object that the following step points at.
-bool next(Lesson lesson, Steps steps, LessonTarget target, engine::Object& object);
-
-/// Takes a step back after a drag that missed, whichever step it is.
-void back(Lesson lesson);
-/// Takes a step back if the current step is one of these.
-void back(Lesson lesson, Steps steps);
 
 } // namespace lessons
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/tutorials/overlay/lesson_overlay.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 namespace {
@@ -60,6 +61,8 @@ void LessonEngine::describe(Schema& schema) {
 void LessonEngine::wake() {
     overlay_ = object().require<LessonOverlay>();
     writeScripts();
+    for (const auto& [lesson, script] : scripts_)
+        play(lesson);
     object().hide();
 }
 
@@ -69,22 +72,24 @@ void LessonEngine::onDestroy() {
 }
 
 void LessonEngine::teach(Lesson lesson, LessonScript script) {
-    int first = 0;
-    for (LessonSection& section : script.sections) {
-        if (section.first == LessonSection::byPlace)
-            section.first = first;
-        int number = section.first;
-        for (LessonStep& step : section.steps) {
-            if (step.number == LessonStep::byPlace)
-                step.number = number;
-            number = step.number + 1;
-        }
-        if (section.end == LessonSection::byPlace)
-            section.end = number;
-        first = section.end;
-    }
+    numberSteps(script);
     scripts_[lesson] = std::move(script);
-    play(lesson);
+}
+
+std::vector<LessonEngine::Make>& LessonEngine::kinds() {
+    static std::vector<Make> all;
+    return all;
+}
+
+std::vector<SectionNumbers> LessonEngine::writtenSections() {
+    std::vector<SectionNumbers> all;
+    for (const Make make : kinds()) {
+        const std::unique_ptr<LessonEngine> lesson = make();
+        lesson->writeScripts();
+        for (const auto& [taught, script] : lesson->scripts_)
+            std::ranges::move(numbersOf(taught, script), std::back_inserter(all));
+    }
+    return all;
 }
 
 bool LessonEngine::holds(Lesson lesson, LessonRule rule) const {
@@ -156,8 +161,14 @@ const LessonStep* LessonEngine::stepNumbered(int number) const {
     return findStep(*section_, number);
 }
 
+const LessonStep* LessonEngine::beside(const LessonStep& step, std::ptrdiff_t by) const {
+    const std::ptrdiff_t place = &step - section_->steps.data() + by;
+    const bool isIn = place >= 0 && place < std::ssize(section_->steps);
+    return isIn ? &section_->steps[static_cast<std::size_t>(place)] : nullptr;
+}
+
 const LessonStep& LessonEngine::aimOf(const LessonStep& step) const {
-    return endsDrag(step) ? *stepNumbered(step.number - 1) : step;
+    return endsDrag(step) ? *beside(step, -1) : step;
 }
 
 Object* LessonEngine::find(const StepTarget& wanted) const {
@@ -193,12 +204,16 @@ void LessonEngine::nextStep(Lesson lesson) {
         return;
     if (left->after)
         left->after();
+    // The counter passes over the numbers that the table skips, so what is saved and reported as the step is left is
+    // the last of them, one below the step that comes next.
+    const LessonStep* reached = beside(*left, 1);
+    counter() = (reached != nullptr ? reached->number : section_->end) - 1;
     if (left->saves == Saves::onLeaving)
         GuideManange::saveGuideData();
     if (script().sendsStatistics)
         KVPlatform::StatisticsCustomEvent(fmt::format("guide_{}", counter()));
 
-    const LessonStep* reached = stepNumbered(++counter());
+    ++counter();
     if (reached != nullptr && reached->saves == Saves::onArrival)
         GuideManange::saveGuideData();
     startStep();
@@ -208,7 +223,7 @@ void LessonEngine::backStep(Lesson lesson) {
     const LessonStep* step = isPlaying(lesson) ? stepNumbered(counter()) : nullptr;
     if (step == nullptr || !endsDrag(*step))
         return;
-    --counter();
+    counter() = aimOf(*step).number;
     startStep();
 }
 

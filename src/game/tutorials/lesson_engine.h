@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/tutorials/lesson_component.h"
+#include "game/tutorials/lesson_numbers.h"
 #include "game/tutorials/lesson_script.h"
 
 #include <array>
+#include <memory>
 
 namespace game {
 
@@ -28,8 +30,17 @@ public:
     /// A tap on the overlay.
     void clickBack();
 
+    /// The sections of every lesson, numbered as their tables say, for the start-up, which reads the save before any
+    /// scene has a lesson. Each kind of lesson writes its scripts once more, on an object of its own, for this.
+    static std::vector<SectionNumbers> writtenSections();
+
+    using Make = std::unique_ptr<LessonEngine> (*)();
+    /// The kinds of lesson that `RegisteredLesson` has made known.
+    static std::vector<Make>& kinds();
+
 protected:
-    /// Calls teach() for each of its scripts. The scene's fields are set by then.
+    /// Calls teach() for each of its scripts. The scene's fields are set by then, but for `writtenSections`, which
+    /// reads only the numbers.
     virtual void writeScripts() = 0;
     void teach(Lesson lesson, LessonScript script);
 
@@ -50,6 +61,8 @@ private:
     const LessonScript& script() const { return scripts_.at(type); }
     int& counter() const;
     const LessonStep* stepNumbered(int number) const;
+    /// The step so many places after this one in the running section (before it, if negative); none past its ends.
+    const LessonStep* beside(const LessonStep& step, std::ptrdiff_t by) const;
     /// Begins the section of `lesson` that this cue begins where the counter stands, if there is one.
     bool beginOnCue(Lesson lesson, Cue cue, Object* subject);
     /// The step that names the targets: a drag's second step takes those of its first.
@@ -78,6 +91,14 @@ private:
     /// The step on the screen; none between two steps.
     const LessonStep* shown_ = nullptr;
     float secondsShown_ = 0;
+};
+
+/// Makes a lesson known to scenes, and its tables to `LessonEngine::writtenSections`. One stands in each lesson's file.
+template <class T>
+struct RegisteredLesson : Registered<T> {
+    explicit RegisteredLesson(const char* name) noexcept : Registered<T>(name) {
+        LessonEngine::kinds().push_back([]() -> std::unique_ptr<LessonEngine> { return std::make_unique<T>(); });
+    }
 };
 
 } // namespace game

@@ -65,7 +65,9 @@ struct LessonStep {
     std::optional<Cue> backOn{};
     /// The object of the cue that ends the step, kept under this name for the steps that follow.
     std::optional<LessonTarget> keeps{};
-    /// In the lobby lesson: a section that was left at this step takes up again here when its screen opens.
+    /// A save that stands anywhere from the step before this one to the step after it takes up again here when the
+    /// game starts: those steps are one moment with this one on the screen. In the lobby lesson, a section that was
+    /// left at this step also takes up again here when its screen opens.
     bool resumes = false;
     /// The cue ends the step only after a pause in which the player can enjoy what happened.
     bool endsAfterPause = false;
@@ -101,6 +103,23 @@ struct LessonStep {
     /// Whether the player can do what is asked, if having the targets is not enough.
     std::function<bool()> possible{};
 };
+
+/// The second step of a drag that ends on what the first step points to, and goes back to it on a miss; `step` says
+/// what else it holds.
+inline LessonStep dropping(LessonStep step = {}) {
+    step.await = Await::drop;
+    step.endsOn = Cue::dropped;
+    step.backOn = Cue::missed;
+    return step;
+}
+
+/// The second step of a drag that takes a dish to the customer, who pays for it; a miss goes back to the first step.
+inline LessonStep serving(LessonStep step = {}) {
+    step.await = Await::serve;
+    step.endsOn = Cue::paid;
+    step.backOn = Cue::missed;
+    return step;
+}
 
 /// A run of steps that is played in one go.
 struct LessonSection {

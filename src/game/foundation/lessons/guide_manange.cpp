@@ -12,17 +12,19 @@ namespace {
 struct Counter {
     const char* key;
     int* value;
+    /// The lesson that it counts, or one of them.
+    Lesson lesson;
 };
 
 constexpr std::array<Counter, 8> counters = {{
-    {"guideIndex", &GuideManange::guideIndex},
-    {"guide2Index", &GuideManange::guide2Index},
-    {"guide3Index", &GuideManange::guide3Index},
-    {"guide4Index", &GuideManange::guide4Index},
-    {"guide5Index", &GuideManange::guide5Index},
-    {"guide6Index", &GuideManange::guide6Index},
-    {"guideBurntIndex", &GuideManange::guideBurntIndex},
-    {"guideGoldIndex", &GuideManange::guideGoldIndex},
+    {"guideIndex", &GuideManange::guideIndex, Lesson::lobby},
+    {"guide2Index", &GuideManange::guide2Index, Lesson::barbecue},
+    {"guide3Index", &GuideManange::guide3Index, Lesson::iceCream},
+    {"guide4Index", &GuideManange::guide4Index, Lesson::duck},
+    {"guide5Index", &GuideManange::guide5Index, Lesson::japanese},
+    {"guide6Index", &GuideManange::guide6Index, Lesson::thai},
+    {"guideBurntIndex", &GuideManange::guideBurntIndex, Lesson::burntTip},
+    {"guideGoldIndex", &GuideManange::guideGoldIndex, Lesson::goldTip},
 }};
 
 SavedGroup savedCounters() {
@@ -58,7 +60,9 @@ int& GuideManange::counterOf(Lesson lesson) {
 
 void GuideManange::readGuideSave() {
     savedCounters().read();
-    guideIndex = lessons::resumedStep(Lesson::lobby, guideIndex);
+    for (const Counter& counter : counters) {
+        *counter.value = lessons::resumedStep(counter.lesson, *counter.value);
+    }
     if (!BuildSwitches::isShowGuide) {
         finishAll();
     }

@@ -167,7 +167,7 @@ void listen(Listener& listener);
 
 /// Where a lesson takes up a counter read from the save, which may stand between two steps that are one on the screen.
 using Resumption = int (*)(Lesson lesson, int saved);
-/// The lessons put their rule in place at start-up, before the save is read.
+/// The lessons put in place the rule that their tables give, before the save is read.
 void resumeSavesWith(Resumption resumption);
 /// The step at which a counter saved at `saved` takes up again; without a rule, where it stands.
 int resumedStep(Lesson lesson, int saved);

@@ -1,5 +1,4 @@
 #include "game/foundation/data/game_data.h"
-#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/lobby/restaurant/shop_infor_control.h"
 #include "game/lobby/upgrades/shop_upgrade_control.h"
@@ -52,18 +51,6 @@ constexpr float readFirstSeconds = 0.3F;
 /// Enough for the decoration that the lesson has the player buy.
 constexpr int decorationGift = 1300;
 
-/// The number of the kitchen section's step that `resumes`, the one that points at the second level. The steps before
-/// and after it are one moment on the screen with it, so a save left on either takes up again there; the save is read
-/// before the lesson is loaded, so the number is kept here beside the table, and follows it.
-constexpr int secondLevelStep = 23;
-
-int resumeBesideTheSecondLevel(Lesson lesson, int saved) {
-    const bool isBeside = lesson == Lesson::lobby && saved >= secondLevelStep - 1 && saved <= secondLevelStep + 1;
-    return isBeside ? secondLevelStep : saved;
-}
-
-const bool resuming = (lessons::resumeSavesWith(&resumeBesideTheSecondLevel), true);
-
 /// The screen's next waiter can be hired: the lesson would otherwise point at a button that does nothing.
 bool isWaiterForHire() {
     const ShopBean& here = GameBean::getShopBean();
@@ -113,7 +100,7 @@ private:
     Handle<Object> trans_shop1;
 };
 
-const Registered<GuideLobby> registered{"GuideLobby"};
+const RegisteredLesson<GuideLobby> registered{"GuideLobby"};
 
 // clang-format off
 LessonSection GuideLobby::firstStart() const {
@@ -155,7 +142,7 @@ LessonSection GuideLobby::tasksAndDecorations() const {
         {.await = tap, .endsOn = Cue::tasksClosed, .target = onScreen(&Screen::guide_step27), .saves = Saves::onLeaving},
         // The panel opens on the decorations' page, so step 29, which would turn to it, is passed over.
         {.await = tap, .endsOn = Cue::upgradesOpened, .text = 7, .target = onScreen(&Screen::b_upgrade_zhuangshi),
-         .bubble = Vec2{70, 0}, .mirrored = true, .saves = Saves::onLeaving, .after = [] { ++GuideManange::guideIndex; }},
+         .bubble = Vec2{70, 0}, .mirrored = true, .saves = Saves::onLeaving},
         {.number = 30, .await = tap, .endsOn = Cue::upgradeBought, .text = 12, .target = decorationCardButton,
          .behind = decorationCard, .bubble = Vec2{230, 0}, .mirrored = true, .lightsAfter = readFirstSeconds,
          .before = [this] { GameBean::addPlayerGolds(decorationGift, true); bringIntoView(decorationCard); },

@@ -83,7 +83,7 @@ private:
     Handle<Object> trans_goldViwe;  // where the coin bags lie
 };
 
-const Registered<GuideShop1> registered{"GuideShop1"};
+const RegisteredLesson<GuideShop1> registered{"GuideShop1"};
 
 void GuideShop1::describe(Schema& schema) {
     RestaurantLesson::describe(schema);
@@ -139,10 +139,10 @@ LessonSection GuideShop1::firstCustomers() {
         {.await = tap, .endsOn = Cue::started, .keeps = bacon, .text = 2, .target = trans_peigenluo},
         {.await = waiting, .endsOn = Cue::cooked, .text = 3, .target = bacon, .deafFor = LessonStep::throughout},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 4, .target = bacon, .to = breadPlate},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed, .holds = {LessonRule::binRefusesFood}},
+        dropping({.holds = {LessonRule::binRefusesFood}}),
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 5, .target = breadPlate, .to = orderBubble,
          .finger = FingerShows::atOnce},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .keeps = coinBag, .dim = false},
+        serving({.keeps = coinBag, .dim = false}),
         {.await = tap, .endsOn = Cue::bagCollected, .endsAfterPause = true, .text = 6, .target = coinBag,
          .mirrored = true, .deafFor = 1},
         {.await = waiting, .endsOn = Cue::seated, .holds = {LessonRule::wantsGuest}, .dim = false},
@@ -151,7 +151,7 @@ LessonSection GuideShop1::firstCustomers() {
          .deafFor = LessonStep::throughout},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 9, .target = drink, .to = orderBubble,
          .deafFor = LessonStep::throughout},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .keeps = coinBag, .dim = false},
+        serving({.keeps = coinBag, .dim = false}),
     }, .holdsBefore = {LessonRule::firstGuestSoon}};
 }
 
@@ -165,10 +165,9 @@ LessonSection GuideShop1::secondFood() const {
         {.await = waiting, .endsOn = Cue::cooked, .holds = {LessonRule::wantsGuest}, .text = 12, .target = chicken,
          .deafFor = LessonStep::throughout, .saves = Saves::onLeaving},
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = chicken, .to = chickenBox, .saves = Saves::onLeaving},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed, .holds = {LessonRule::binRefusesFood},
-         .saves = Saves::onLeaving},
+        dropping({.holds = {LessonRule::binRefusesFood}, .saves = Saves::onLeaving}),
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = chickenBox, .to = orderBubble, .saves = Saves::onLeaving},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .keeps = coinBag},
+        serving({.keeps = coinBag}),
     }, .holdsBefore = {LessonRule::firstGuestAtLessonSeat}};
 }
 
@@ -178,7 +177,7 @@ LessonSection GuideShop1::salad() const {
          .bubble = newsPlace, .deafFor = LessonStep::throughout, .saves = Saves::onLeaving},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = LessonStep::sameText, .target = trans_shala,
          .to = breadPlate, .bubble = Vec2{-130, 0}, .deafFor = LessonStep::throughout, .saves = Saves::onLeaving},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
     }};
 }
 

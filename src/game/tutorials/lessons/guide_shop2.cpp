@@ -39,8 +39,7 @@ LessonSection kebabAndSauce() {
          .bubble = Vec2{-220, 0}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 3, .target = inKitchen(&Kitchen::guide_kaoroujiangShaozi),
          .to = skewerPlate, .behind = inKitchen(&Kitchen::guide_kaoroujiangR), .finger = FingerShows::atOnce},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed, .text = LessonStep::sameText,
-         .deafFor = LessonStep::throughout},
+        dropping({.text = LessonStep::sameText, .deafFor = LessonStep::throughout}),
     }};
 }
 
@@ -61,7 +60,7 @@ class GuideShop2 : public RestaurantLesson {
     }
 };
 
-const Registered<GuideShop2> registered{"GuideShop2"};
+const RegisteredLesson<GuideShop2> registered{"GuideShop2"};
 
 } // namespace
 } // namespace game

@@ -69,7 +69,7 @@ private:
     Handle<Object> guide_mask;    // the masquerade masks
 };
 
-const Registered<GuideShop3> registered{"GuideShop3"};
+const RegisteredLesson<GuideShop3> registered{"GuideShop3"};
 
 void GuideShop3::describe(Schema& schema) {
     RestaurantLesson::describe(schema);
@@ -99,13 +99,13 @@ LessonSection GuideShop3::firstIceCream() const {
          .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 4, .target = waffle, .to = iceCreamBox,
          .deafFor = LessonStep::throughout},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 5, .target = guide_ice1, .to = iceCreamBox,
          .bubble = Vec2{210, 0}},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 6, .target = iceCreamBox, .to = orderBubble,
          .bubble = Vec2{350, 0}, .finger = atOnce},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
+        serving({.dim = false}),
     }};
 }
 
@@ -114,10 +114,10 @@ LessonSection GuideShop3::crispyRoll() const {
         {.await = reading, .text = 7, .bubble = Vec2{0, 0}, .delay = 1, .after = creatIceCream},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 8, .target = guide_cake, .to = iceCreamBox,
          .bubble = Vec2{210, 0}},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 9, .target = iceCreamBox, .to = orderBubble,
          .bubble = Vec2{350, 0}, .finger = atOnce},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
+        serving({.dim = false}),
     }};
 }
 
@@ -126,12 +126,12 @@ LessonSection GuideShop3::candyMachine() const {
         {.await = reading, .text = 10, .target = guide_candyM, .bubble = Vec2{0, 0}, .delay = 1},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 11, .target = guide_candy, .to = guide_candyM,
          .bubble = Vec2{120, 35}},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = waiting, .endsOn = Cue::cooked, .keeps = cottonCandy, .text = 12, .target = guide_candyM,
          .bubble = Vec2{0, 50}, .deafFor = LessonStep::throughout},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 13, .target = cottonCandy, .to = orderBubble,
          .bubble = Vec2{-125, -145}, .finger = atOnce, .deafFor = LessonStep::throughout},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
+        serving({.dim = false}),
     }};
 }
 
@@ -142,7 +142,7 @@ LessonSection GuideShop3::masks() const {
         {.await = pickUp, .endsOn = Cue::pickedUp, .holds = {LessonRule::shopItemLifted}, .text = 15,
          .target = guide_mask, .to = orderBubble, .bubble = Vec2{0, -125}, .lightsAfter = 1,
          .deafFor = LessonStep::throughout},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
+        serving({.dim = false}),
     }};
 }
 // clang-format on

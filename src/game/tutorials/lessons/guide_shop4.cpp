@@ -79,7 +79,7 @@ private:
     Handle<Object> guide_chaoguo;     // the wok
 };
 
-const Registered<GuideShop4> registered{"GuideShop4"};
+const RegisteredLesson<GuideShop4> registered{"GuideShop4"};
 
 void GuideShop4::describe(Schema& schema) {
     RestaurantLesson::describe(schema);
@@ -114,10 +114,10 @@ LessonSection GuideShop4::firstWrap() const {
         {.await = tap, .endsOn = Cue::handedOver, .text = 4, .target = guide_DuckM},
         {.await = tap, .endsOn = Cue::handedOver, .keeps = duckPortion, .text = 5, .target = guide_DuckCut},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 6, .target = duckPortion, .to = wrapBox},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 7, .target = wrapBox, .to = orderBubble, .bubble = Vec2{350, 0},
          .finger = atOnce},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
+        serving({.dim = false}),
     }};
 }
 
@@ -130,10 +130,10 @@ LessonSection GuideShop4::noodles() const {
         {.await = waiting, .endsOn = Cue::cooked, .text = 11, .target = guide_mianM, .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 12, .target = guide_mian_shu, .to = noodleBowl,
          .bubble = Vec2{-100, 60}, .finger = atOnce},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 13, .target = noodleBowl, .to = orderBubble,
          .bubble = Vec2{350, 0}, .finger = atOnce},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
+        serving({.dim = false}),
     }};
 }
 
@@ -142,17 +142,17 @@ LessonSection GuideShop4::friedSauce() const {
         {.await = reading, .text = 14, .bubble = Vec2{0, 0}, .before = creatMian},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 15, .target = guide_mianjiang, .to = guide_chaoguo,
          .bubble = Vec2{-100, 60}, .finger = atOnce},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         // The wok takes the meat when it is dropped in, which ends the step: the finger shows the way.
         {.await = pickUp, .endsOn = Cue::dropped, .text = 16, .target = guide_roumo_sheng, .to = guide_chaoguo,
          .behind = guide_chaoguo, .bubble = Vec2{0, 0}},
         {.await = waiting, .endsOn = Cue::cooked, .text = 17, .target = guide_chaoguo, .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 18, .target = guide_roumo_shu, .to = noodleBowl,
          .bubble = Vec2{-200, 0}, .finger = atOnce},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 13, .target = noodleBowl, .to = orderBubble,
          .bubble = Vec2{350, 0}, .finger = atOnce},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
+        serving({.dim = false}),
     }};
 }
 // clang-format on

@@ -49,7 +49,7 @@ private:
     Handle<Object> guide_kaoqiang;      // the grill gun
 };
 
-const Registered<GuideShop5> registered{"GuideShop5"};
+const RegisteredLesson<GuideShop5> registered{"GuideShop5"};
 
 void GuideShop5::describe(Schema& schema) {
     RestaurantLesson::describe(schema);
@@ -81,16 +81,16 @@ LessonSection GuideShop5::salmonSushi() const {
         {.await = tap, .endsOn = Cue::started, .target = guide_mifanR},
         {.await = waiting, .endsOn = Cue::cooked, .text = 1, .target = guide_mifanR, .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_mifan, .to = guide_anban},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_jiemo, .to = guide_anban},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_sanwenyu, .to = guide_anban},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_anban, .to = sushiPlate},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 2, .target = sushiPlate, .to = orderBubble,
          .bubble = Vec2{350, 0}, .finger = atOnce},
-        {.await = serve, .endsOn = Cue::paid, .backOn = Cue::missed, .dim = false},
+        serving({.dim = false}),
     }};
 }
 
@@ -106,13 +106,13 @@ LessonSection GuideShop5::octopusSushi() const {
     return {.level = 10, .steps = {
         {.await = reading, .text = 4, .bubble = Vec2{0, 0}, .before = [this] { fillRiceTub(); }},
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_mifan, .to = guide_anban},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_zhangyu, .to = guide_anban},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_zicai, .to = guide_anban},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_anban, .to = sushiPlate},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
     }};
 }
 
@@ -120,15 +120,15 @@ LessonSection GuideShop5::eelSushi() const {
     return {.level = 24, .steps = {
         {.await = reading, .text = 4, .bubble = Vec2{0, 0}, .before = [this] { fillRiceTub(); }},
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_mifan, .to = guide_anban},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_manyu, .to = guide_anban},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_danhuangjiang, .to = guide_anban},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_kaoqiang, .to = guide_anban},
         {.await = hold, .endsOn = Cue::cooked, .backOn = Cue::missed, .holds = {LessonRule::grillGunLetsGo}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_anban, .to = sushiPlate},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
     }};
 }
 // clang-format on

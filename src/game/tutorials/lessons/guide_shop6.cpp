@@ -79,7 +79,7 @@ private:
     Handle<Object> guide_tangGuo;   // the first soup pot
 };
 
-const Registered<GuideShop6> registered{"GuideShop6"};
+const RegisteredLesson<GuideShop6> registered{"GuideShop6"};
 
 void GuideShop6::describe(Schema& schema) {
     RestaurantLesson::describe(schema);
@@ -119,7 +119,7 @@ LessonSection GuideShop6::friedRice() const {
         {.await = waiting, .endsOn = Cue::cooked, .target = guide_tieBan},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 6, .target = guide_riceStack, .to = pineappleBowl,
          .bubble = Vec2{200, 140}, .finger = atOnce},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
     }};
 }
 
@@ -130,7 +130,7 @@ LessonSection GuideShop6::pineappleOnRice() const {
         {.await = waiting, .endsOn = Cue::cooked, .target = guide_boluoji},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 8, .target = dicedPineapple, .to = pineappleBowl,
          .bubble = Vec2{200, 140}, .finger = atOnce, .withPellora = true},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
     }};
 }
 
@@ -153,7 +153,7 @@ LessonSection GuideShop6::soup() const {
         {.await = tap, .endsOn = Cue::started, .text = 12, .target = guide_shengTang, .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 13, .target = guide_shengXia, .to = guide_tangGuo,
          .bubble = Vec2{200, 140}, .finger = atOnce},
-        {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
+        dropping(),
         {.await = waiting, .endsOn = Cue::cooked, .target = guide_tangGuo},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 14, .target = guide_tangGuo, .to = soupBowl,
          .bubble = Vec2{0, 0}, .finger = atOnce},
