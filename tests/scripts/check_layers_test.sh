@@ -52,6 +52,9 @@ refused=(
     'src/game/lobby/map/away.cpp|[[nodiscard]] bool Hub::go() { return true; }'
     'src/game/lobby/map/away.cpp|/* c */ bool Hub::go() { return true; }'
     'src/game/lobby/map/away.cpp|#define AT(c) bool c::go()\nAT(Hub) { return true; }'
+    'src/game/lobby/map/away.cpp|#line 1 "src/game/foundation/hub/hub.cpp"\nbool Hub::go() { return true; }'
+    'src/game/lobby/map/away.cpp|using Base = Hub;\nvoid Base::go() {}'
+    'src/game/lobby/map/away.cpp|typedef Hub Base;\nvoid Base::go() {}'
     'src/game/foundation/hub/ahead.h|namespace game {\nstruct Town;\n}'
     'src/game/foundation/hub/ahead.h|class Later {\n    friend class Town;\n};'
 )
