@@ -142,14 +142,6 @@ std::vector<std::string> Animator::skins() const {
     return {names.begin(), names.end()};
 }
 
-bool Animator::hasClip(const std::string& clip) const {
-    return rig_->clip(clip) != nullptr;
-}
-
-float Animator::clipLength(const std::string& clip) const {
-    return clipNamed(clip).length;
-}
-
 std::string Animator::clip() const {
     return current_.clip ? current_.clip->name : "";
 }

@@ -148,10 +148,6 @@ Tween Tween::rotate(Object& target, float toDegrees, float seconds) {
     return tweenOf(target, target, toDegrees, seconds, &Object::angle, &Object::setAngle);
 }
 
-Tween Tween::resize(Object& target, Vec2 to, float seconds) {
-    return tweenOf(target, target, to, seconds, &Object::size, &Object::setSize);
-}
-
 Tween Tween::fade(Object& target, float to, float seconds) {
     return tweenOf(target, target, to, seconds, &Object::opacity, &Object::setOpacity);
 }

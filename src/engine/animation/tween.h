@@ -26,7 +26,6 @@ public:
     static Tween scale(Object& target, Vec2 to, float seconds);
     static Tween scale(Object& target, float to, float seconds) { return scale(target, Vec2{to, to}, seconds); }
     static Tween rotate(Object& target, float toDegrees, float seconds);
-    static Tween resize(Object& target, Vec2 to, float seconds);
     /// The object with its descendants.
     static Tween fade(Object& target, float to, float seconds);
     static Tween fade(Graphic& target, float to, float seconds);

@@ -141,10 +141,6 @@ unsigned Pointer::activity() {
     return runtime().pointer.activity_;
 }
 
-void Pointer::cancel() {
-    runtime().pointer.cancel();
-}
-
 Object* Pointer::hitAt(Vec2 point) {
     return topmostAt(touchableOrder(), point);
 }

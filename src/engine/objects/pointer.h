@@ -20,8 +20,6 @@ public:
     static Object* pressed();
     /// Changes with every press, move and release: equal readings mean that nobody touched the screen.
     static unsigned activity();
-    /// Lifts the finger at once, without a click.
-    static void cancel();
 
     /// The topmost object at a world point whose hit area is on.
     static Object* hitAt(Vec2 point);

@@ -37,11 +37,4 @@ void Pool::despawn(Object& copy) {
     spare_.emplace_back(copy);
 }
 
-void Pool::despawnAll() {
-    for (Object* copy : std::vector(spawned_))
-        if (copy)
-            despawn(*copy);
-    spawned_.clear();
-}
-
 } // namespace engine

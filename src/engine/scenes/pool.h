@@ -15,7 +15,6 @@ public:
     /// A shown copy of the template whose object has this name.
     Object& spawn(const std::string& name, Object& parent);
     void despawn(Object& copy);
-    void despawnAll();
 
 private:
     std::vector<Template> templates_;

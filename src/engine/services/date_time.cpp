@@ -93,8 +93,4 @@ int DateTime::day() const {
     return static_cast<int>(static_cast<unsigned>(calendarDay(*this).day()));
 }
 
-int DateTime::dayOfYear() const {
-    return (*this - of(year(), 1, 1)).days() + 1;
-}
-
 } // namespace engine

@@ -32,8 +32,6 @@ struct TimeSpan {
 
     constexpr double totalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }
     constexpr double totalMinutes() const { return static_cast<double>(ticks) / ticksPerMinute; }
-    constexpr double totalHours() const { return static_cast<double>(ticks) / ticksPerHour; }
-    constexpr double totalDays() const { return static_cast<double>(ticks) / ticksPerDay; }
 
     friend constexpr auto operator<=>(TimeSpan, TimeSpan) = default;
     friend constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) { return {a.ticks + b.ticks}; }
@@ -61,7 +59,6 @@ struct DateTime {
     int year() const;
     int month() const;
     int day() const;
-    int dayOfYear() const;
     /// 0 is Sunday.
     constexpr int dayOfWeek() const { return static_cast<int>((ticks / TimeSpan::ticksPerDay + 1) % 7); }
     constexpr TimeSpan timeOfDay() const { return {ticks % TimeSpan::ticksPerDay}; }

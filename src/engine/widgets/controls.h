@@ -31,7 +31,6 @@ class Toggle : public Button {
 public:
     void describe(Schema& schema) override;
 
-    bool isOn() const { return isOn_; }
     /// Raises `changed` if it does change.
     void setOn(bool on);
 

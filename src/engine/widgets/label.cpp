@@ -79,11 +79,6 @@ void Label::setText(const std::string& text) {
     setting_.reset();
 }
 
-void Label::setFontSize(float size) {
-    fontSize_ = size;
-    setting_.reset();
-}
-
 std::vector<std::string> Label::shownLines() const {
     std::vector<std::string> lines;
     for (const Line& line : typeset().lines)

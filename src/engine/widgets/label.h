@@ -18,7 +18,6 @@ public:
     void setNumber(std::int64_t number) { setText(std::to_string(number)); }
 
     float fontSize() const { return fontSize_; }
-    void setFontSize(float size);
     void setOutlineColor(Color color) { outlineColor_ = color; }
 
     /// The size that the text is drawn at, after shrinking.

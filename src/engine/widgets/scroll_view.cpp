@@ -66,14 +66,6 @@ void ScrollView::onHide() {
     stopMoving();
 }
 
-void ScrollView::reveal(const Object& item) {
-    const Rect window = windowInContentSpace();
-    const Rect box = (content_->parent()->worldTransform().inverse() * item.worldTransform()).bounds(item.rect());
-    stopMoving();
-    scrollBy({std::max(window.min.x - box.min.x, std::min(0.0F, window.max.x - box.max.x)),
-              std::max(window.min.y - box.min.y, std::min(0.0F, window.max.y - box.max.y))});
-}
-
 Vec2 ScrollView::pointerInContentSpace() const {
     return content_->parent()->worldTransform().inverse()(Pointer::position());
 }

@@ -12,8 +12,6 @@ public:
 
     Object& content() const { return *content_; }
     void stopMoving() { velocity_ = {}; }
-    /// Scrolls at once, as little as it takes to show this descendant of the content.
-    void reveal(const Object& item);
 
 protected:
     void built() override;

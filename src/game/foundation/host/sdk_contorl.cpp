@@ -74,10 +74,6 @@ void SdkContorl::getOffer(int coins) {
         RewardDisplay::instance->setDate({{RewardKind::gold, coins, offerIcons}});
 }
 
-void SdkContorl::successCallBack(const IAPSettings& iapData) {
-    offerTaken.raise(iapData);
-}
-
 void SdkContorl::onOpenLevel(const std::string& info) {
     const std::vector<std::string> parts = split(trim(info), '_');
     if (parts.size() < 3)

@@ -9,8 +9,6 @@
 
 namespace game {
 
-struct IAPSettings;
-
 /// The advert controller, which stands between the screens and the host bridge.
 class SdkContorl : public engine::Component {
 public:
@@ -22,11 +20,15 @@ public:
 
     /// The first real share has been paid for.
     static inline engine::Event<> shareRewarded;
-    /// An offer has been taken. The offers grant what it holds, and save.
-    static inline constinit engine::Event<const IAPSettings&> offerTaken;
+    /// An offer has been taken, told with the record of it that the offers keep. They grant what it holds, and save.
+    template <typename Offer>
+    static inline constinit engine::Event<const Offer&> offerTaken;
 
-    /// Grants an offer that the player has taken, and saves: tells `offerTaken`.
-    static void successCallBack(const IAPSettings& iapData);
+    /// Grants an offer that the player has taken, and saves: tells `offerTaken` of its record's kind.
+    template <typename Offer>
+    static void successCallBack(const Offer& iapData) {
+        offerTaken<Offer>.raise(iapData);
+    }
 
     /// Asks for an interstitial at this placement, if adverts are on and no lesson runs.
     static void ShowInterstitial(std::string_view eventType);

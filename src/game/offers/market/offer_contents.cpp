@@ -186,7 +186,7 @@ void grantOffer(const IAPSettings& iapData) {
     GameBean::saveGameData();
 }
 
-const bool granting = (SdkContorl::offerTaken.add(grantOffer), true);
+const bool granting = (SdkContorl::offerTaken<IAPSettings>.add(grantOffer), true);
 
 } // namespace
 
