@@ -222,6 +222,22 @@ TEST_F(SideButtons, WhereverTheTownComesToRestNoRestaurantLiesUnderThemOrUnderAS
     }
 }
 
+TEST_F(SideButtons, EveryCaptionHasTheSizeOfItsNeighboursInBothLanguages) {
+    enterLobby();
+    for (const char* language : {"chinese", "english"}) {
+        open("LobbyControl.showSetting");
+        tap(fmt::format("settingsPanel/{}", language));
+        back();
+        showEveryButton();
+        const float size = find("gifts/caption").require<Label>().fontSize();
+        for (const char* name : buttons) {
+            const Label& caption = find(fmt::format("{}/caption", name)).require<Label>();
+            EXPECT_EQ(caption.fontSize(), size) << name;
+            EXPECT_EQ(caption.fittedFontSize(), size) << language << " " << name << " is squeezed";
+        }
+    }
+}
+
 TEST_F(SideButtons, TheIconAdvertReturnsOnlyWhenNothingCoversTheMap) {
     useHost();
     set("isGoogleVersion", "true");
