@@ -33,7 +33,7 @@ protected:
             std::ranges::copy(test::drawnUnder(all, sign), std::back_inserter(covers));
         const float place = find("town").position().x;
         for (int chapter = 0; chapter < 6; ++chapter)
-            for (const char* part : {"payout", "board", "badge"})
+            for (const char* part : {"payout", "figure/trimmings/board", "badge"})
                 for (const test::Seen& own : test::drawnUnder(all, fmt::format("shop{}/{}", chapter, part)))
                     for (const test::Seen& cover : covers)
                         EXPECT_FALSE(test::overlap(own.box, cover.box))
