@@ -46,7 +46,8 @@ GuestData::GuestData(const TextTable& table) {
 
 void GuestData::check(std::string_view name, int customers) {
     const TextTable guests = loadGuestTable(name);
-    GuestData{guests};
+    // Every row is read first, so that a row that is wrong is named before a count that is short.
+    [[maybe_unused]] const GuestData orders(guests);
     guests.requireRows(static_cast<std::size_t>(std::max(customers, 1)));
 }
 
