@@ -80,14 +80,14 @@ std::string readFont(const std::filesystem::path& file) {
 
 Typeface::Typeface(const std::filesystem::path& dataFolder)
     : library_(startLibrary(), FT_Done_FreeType), mainFont_(readFont(dataFolder / "font.ttf")),
-      fallbackFont_(readFont(dataFolder / "font-fallback.ttf")), main_(open(mainFont_)),
-      fallback_(open(fallbackFont_)) {}
+      fallbackFont_(readFont(dataFolder / "font-fallback.ttf")), main_(open(mainFont_, dataFolder / "font.ttf")),
+      fallback_(open(fallbackFont_, dataFolder / "font-fallback.ttf")) {}
 
-FT_Face Typeface::open(const std::string& font) const {
+FT_Face Typeface::open(const std::string& font, const std::filesystem::path& file) const {
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(library_.get(), reinterpret_cast<const FT_Byte*>(font.data()),
                            static_cast<FT_Long>(font.size()), 0, &face) != 0)
-        throw std::runtime_error("a font of the game is damaged");
+        throw std::runtime_error("the font " + file.string() + " is damaged");
     return face;
 }
 

@@ -36,7 +36,7 @@ public:
     GlyphPicture draw(const GlyphKey& key) const;
 
 private:
-    FT_FaceRec_* open(const std::string& font) const;
+    FT_FaceRec_* open(const std::string& font, const std::filesystem::path& file) const;
     FT_FaceRec_* faceFor(char32_t character) const;
 
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> library_;

@@ -1,5 +1,6 @@
 #include "game/foundation/data/game_data.h"
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/format.h>
@@ -16,6 +17,10 @@ const engine::Registered<GameData> registered{"GameData"};
 
 /// The town shows this many, and each has a level scene, tasks and days of the holiday events.
 constexpr std::size_t restaurantCount = 6;
+/// The achievements count three stars in all of them, and each challenge set-up holds the stars of as many.
+constexpr std::size_t levelsPerRestaurant = 40;
+/// The waiters' panel has a place for each.
+constexpr std::size_t waitersPerRestaurant = 4;
 constexpr std::size_t boosterCount = 3;
 constexpr std::array wheelStakes{1, 5, 10};
 
@@ -53,17 +58,32 @@ void loadRestaurants() {
     restaurants.requireRows(restaurantCount);
     std::set<std::string> usedKeys;
     for (int chapter = 0; chapter < static_cast<int>(restaurants.size()); ++chapter) {
-        GameData::shopDataList.emplace_back(restaurants[chapter], loadTable(shopTableName(chapter, "waiters")));
-        GameData::levelDataList.emplace_back(loadTable(shopTableName(chapter, "levels")));
+        const TextTable waiters = loadTable(shopTableName(chapter, "waiters"));
+        waiters.requireRows(waitersPerRestaurant);
+        GameData::shopDataList.emplace_back(restaurants[chapter], waiters);
+        const TextTable levels = loadTable(shopTableName(chapter, "levels"));
+        levels.requireRows(levelsPerRestaurant);
+        GameData::levelDataList.emplace_back(levels);
         GameData::shopUpgradeList.push_back(loadItems(chapter, usedKeys));
     }
+}
+
+/// Every restaurant can be bought once the player has reached its level, so the levels go that far.
+void checkPlayerLevels(const TextTable& playerLevels) {
+    const auto latest = std::ranges::max_element(GameData::shopDataList, {}, &ShopData::unlockCondition);
+    if (latest->unlockCondition > static_cast<int>(playerLevels.size()))
+        playerLevels.fail(fmt::format("the levels end at {}, and restaurant {} is bought at level {}",
+                                      playerLevels.size(), latest - GameData::shopDataList.begin() + 1,
+                                      latest->unlockCondition));
 }
 
 /// A level whose guests cannot be read would otherwise end the game only once the level is played.
 void checkGuestFiles() {
     for (int chapter = 0; chapter < static_cast<int>(GameData::levelDataList.size()); ++chapter) {
-        for (int level = 0; level < GameData::levelDataList[chapter].getLevelMax(); ++level)
-            GuestData{loadGuestTable(shopTableName(chapter, fmt::format("guest_{}_{}", chapter, level)))};
+        const LevelData& levels = GameData::levelDataList[chapter];
+        for (int level = 0; level < levels.getLevelMax(); ++level)
+            GuestData::check(shopTableName(chapter, fmt::format("guest_{}_{}", chapter, level)),
+                             levels.guestMaxNum.at(static_cast<std::size_t>(level)));
     }
 }
 
@@ -99,10 +119,12 @@ void loadJars() {
 }
 
 void loadAllTables() {
-    GameData::playerlvData = PlayerLvData(loadTable("playerLevels"));
+    const TextTable playerLevels = loadTable("playerLevels");
+    GameData::playerlvData = PlayerLvData(playerLevels);
     loadTips();
     loadItemTexts();
     loadRestaurants();
+    checkPlayerLevels(playerLevels);
     checkGuestFiles();
     loadBoosters();
     loadWheel();

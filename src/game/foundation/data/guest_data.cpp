@@ -1,5 +1,8 @@
 #include "game/foundation/data/guest_data.h"
 
+#include <algorithm>
+
+#include "game/foundation/data/data_files.h"
 #include "game/foundation/data/text_table.h"
 
 namespace game {
@@ -39,6 +42,13 @@ GuestData::GuestData(const TextTable& table) {
         guestWantFood.push_back(readOrder(row));
         needFoodNumMax += static_cast<int>(guestWantFood.back().type.size());
     }
+}
+
+void GuestData::check(std::string_view name, int customers) {
+    const TextTable guests = loadGuestTable(name);
+    // Every row is read first, so that a row that is wrong is named before a count that is short.
+    [[maybe_unused]] const GuestData orders(guests);
+    guests.requireRows(static_cast<std::size_t>(std::max(customers, 1)));
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/foundation/data/food_type.h"
@@ -25,6 +26,9 @@ struct GuestData {
     GuestData(int chapter, int level);
     /// Reads the file that the constructor above will want, ahead of the level, which then reads no file.
     static void readAheadFor(int chapter, int level);
+    /// Reads a guest file by its name without extension, as the level will, and throws a TableError unless it lists
+    /// at least the level's `customers`; those that decorations add come round again to the top of the list.
+    static void check(std::string_view name, int customers);
 
     std::vector<int> guestExp;
     std::vector<float> guestShowCD; ///< Seconds after the customer before.

@@ -99,7 +99,8 @@ void ActivityMananger::loadActivityData() {
     levels.requireRows(levelCount);
     levelData = LevelData(levels);
     for (int row = 0; row < levelData.getLevelMax(); ++row)
-        GuestData{loadGuestTable(fmt::format("Activity/guest_{}_{}", row / levelsPerDay, row % levelsPerDay))};
+        GuestData::check(fmt::format("Activity/guest_{}_{}", row / levelsPerDay, row % levelsPerDay),
+                         levelData.guestMaxNum.at(static_cast<std::size_t>(row)));
 
     // Each level is played on a record of its own, so a missing one would end the game when its day comes.
     const std::string setUps = loadDataText(setUpsFile);

@@ -299,6 +299,25 @@ TEST_F(Content, EveryOfferShowsThePriceThatItCounts) {
     }
 }
 
+TEST_F(Content, GoalsAndNoticesCallEachRestaurantByItsName) {
+    // The purchase, the three stars on every level and the full upgrade of each restaurant, in order.
+    const std::array<std::vector<int>, restaurants> goals{
+        {{27, 58}, {1, 28, 59}, {2, 29, 60}, {64, 65, 66}, {67, 68, 69}, {70, 77, 83}}};
+    std::map<std::string, std::array<std::string, 2>> descriptions;
+    for (const TableRow& row : loadTable("achievements"))
+        descriptions[row.text(0)] = {row.text(4), row.text(5)};
+    for (int chapter = 0; chapter < restaurants; ++chapter) {
+        const ShopData& shop = GameData::shopDataList.at(chapter);
+        EXPECT_THAT(shop.unlockInfor_cn, HasSubstr(shop.name[0]));
+        EXPECT_THAT(shop.unlockInfor_en, HasSubstr(shop.name[1]));
+        for (const int goal : goals.at(chapter)) {
+            const auto& [chinese, english] = descriptions.at(fmt::format("task_{}", goal));
+            EXPECT_THAT(chinese, HasSubstr(shop.name[0]));
+            EXPECT_THAT(english, HasSubstr(shop.name[1]));
+        }
+    }
+}
+
 TEST_F(Content, WaitersWheelAndJarsKeepTheirRules) {
     for (const ShopData& shop : GameData::shopDataList)
         for (const ShopData::WaiterData& waiter : shop.waiterDataList)

@@ -71,6 +71,15 @@ TEST(BrokenTable, EndsTheStartWithItsPlaceAndWritesNoSave) {
         // An offer that would take the money and grant nothing.
         {"offers.tsv", "(cat \"$real\" && printf 'gift-4\\tiap_gift_4\\t0\\t0\\t60\\t-\\t-\\ta\\tb\\n')",
          "offers.tsv:40:2"},
+        // Rows left out, which would otherwise go unseen or be blamed on another file.
+        {"Shop_2/levels.tsv", "head -n -1 \"$real\"", "Shop_2/levels.tsv:41:1"},
+        {"Shop_4/waiters.tsv", "head -n -1 \"$real\"", "Shop_4/waiters.tsv:5:1"},
+        {"playerLevels.tsv", "sed 10d \"$real\"", "playerLevels.tsv:10:1"},
+        {"playerLevels.tsv", "head -n 40 \"$real\"", "playerLevels.tsv:41:1"},
+        {"Shop_1/guest_0_0.tsv", "head -n -1 \"$real\"", "Shop_1/guest_0_0.tsv:6:1"},
+        {"Activity/guest_2_3.tsv", "head -n 3 \"$real\"", "Activity/guest_2_3.tsv:4:1"},
+        // The fonts lie beside the tables.
+        {"../font-fallback.ttf", "head -c 100 \"$real\"", "data/font-fallback.ttf is damaged"},
     };
     for (const auto& [table, command, place] : faults) {
         SCOPED_TRACE(table);
@@ -83,7 +92,7 @@ TEST(BrokenTable, EndsTheStartWithItsPlaceAndWritesNoSave) {
                         copy.path().string(), table,
                         command ? fmt::format("{} > data/data/{} &&", command, table) : std::string()),
             "wait 1\n");
-        EXPECT_NE(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.err, HasSubstr(place));
         EXPECT_FALSE(std::filesystem::exists(copy.path() / "save/prefs.json"));
     }

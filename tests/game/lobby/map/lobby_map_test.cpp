@@ -3,6 +3,7 @@
 #include "game/foundation/tasks/task_shop.h"
 #include "game/foundation/ui/interface_hub.h"
 #include "game/lobby/map/lobby_control.h"
+#include "support/seen_objects.h"
 
 namespace game {
 namespace {
@@ -165,6 +166,55 @@ TEST_F(LobbyMap, TheBadgeCallsOnlyForAnUpgradeThatCanBeTaken) {
     EXPECT_EQ(badge(), "idle");
     truck.getUpgradeState("0_16").state = UpgradeDecorateState::State::finished;
     EXPECT_EQ(badge(), "shengji");
+}
+
+/// The "Upgrade" tags of the town as it now stands: none touches its restaurant's name board, and nothing that is
+/// drawn later lies over one, but for the boxes of the houses and their halos, which hold mostly the sky around them.
+void expectTheTagsClear() {
+    const std::vector<test::Seen> all = test::seenObjects();
+    for (auto tag = all.begin(); tag != all.end(); ++tag) {
+        if (!tag->path.ends_with("/upgrade/captionBack"))
+            continue;
+        const std::string shop = tag->path.substr(0, tag->path.find("/badge/"));
+        for (auto other = all.begin(); other != all.end(); ++other) {
+            if (!other->draws || other->isUnder("captionBack"))
+                continue;
+            if (other->path.starts_with(shop + "/") && other->isUnder("board")) {
+                EXPECT_FALSE(test::overlap(tag->box, other->box)) << tag->path << " touches " << other->path;
+            } else if (other > tag && other->isUnder("town") && !other->isUnder("halo") &&
+                       !other->path.ends_with("/house")) {
+                EXPECT_FALSE(test::overlap(tag->box, other->box)) << other->path << " hides " << tag->path;
+            }
+        }
+    }
+}
+
+TEST_F(LobbyMap, NamesFitTheirBoardsAndUpgradeTagsStandClearOfThemAndInSight) {
+    set("isUnlockAllShop", "true");
+    preset("playerGolds", 1'000'000);
+    preset("playerGems", 10'000);
+    enterLobby();
+    for (const char* language : {"chinese", "english"}) {
+        open("LobbyControl.showSetting");
+        tap(fmt::format("settingsPanel/{}", language));
+        back();
+        for (const std::string_view page : {"west", "east"}) {
+            if (page == "east")
+                tap("eastward/board");
+            // Through a whole bob of the badges.
+            for (int moment = 0; moment < 5; ++moment) {
+                wait(0.2);
+                expectTheTagsClear();
+            }
+            shot(fmt::format("town-{}-{}", language, page));
+        }
+        for (int chapter = 0; chapter < 6; ++chapter) {
+            const Label& name = find(fmt::format("shop{}/board/name", chapter)).require<Label>();
+            EXPECT_GE(name.fittedFontSize(), name.fontSize() * 2 / 3) << name.text() << " is squeezed";
+        }
+        tap("westward/board");
+        wait(1.1);
+    }
 }
 
 TEST_F(LobbyMap, ThePinPaysOnceAfterMidnightWithoutEnteringTheRestaurant) {

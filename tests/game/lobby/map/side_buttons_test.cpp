@@ -33,7 +33,7 @@ protected:
             std::ranges::copy(test::drawnUnder(all, sign), std::back_inserter(covers));
         const float place = find("town").position().x;
         for (int chapter = 0; chapter < 6; ++chapter)
-            for (const char* part : {"payout", "board", "badge"})
+            for (const char* part : {"payout", "figure/trimmings/board", "badge"})
                 for (const test::Seen& own : test::drawnUnder(all, fmt::format("shop{}/{}", chapter, part)))
                     for (const test::Seen& cover : covers)
                         EXPECT_FALSE(test::overlap(own.box, cover.box))
@@ -219,6 +219,22 @@ TEST_F(SideButtons, WhereverTheTownComesToRestNoRestaurantLiesUnderThemOrUnderAS
             }
             EXPECT_NEAR(find("town").position().x, engine::canvasSize.x - find("town").size().x, 1);
         });
+    }
+}
+
+TEST_F(SideButtons, EveryCaptionHasTheSizeOfItsNeighboursInBothLanguages) {
+    enterLobby();
+    for (const char* language : {"chinese", "english"}) {
+        open("LobbyControl.showSetting");
+        tap(fmt::format("settingsPanel/{}", language));
+        back();
+        showEveryButton();
+        const float size = find("gifts/caption").require<Label>().fontSize();
+        for (const char* name : buttons) {
+            const Label& caption = find(fmt::format("{}/caption", name)).require<Label>();
+            EXPECT_EQ(caption.fontSize(), size) << name;
+            EXPECT_EQ(caption.fittedFontSize(), size) << language << " " << name << " is squeezed";
+        }
     }
 }
 

@@ -42,7 +42,7 @@ TEST_F(ChallengeEvent, RunsForSixWholeDaysEachInItsOwnRestaurant) {
 
 TEST_F(ChallengeEvent, ThePanelShowsTheDaysRestaurantPathAndTime) {
     openPanel(3, 2);
-    EXPECT_EQ(textOf("shopName"), "本次挑战店铺：北京烤鸭店");
+    EXPECT_EQ(textOf("shopName"), "本次挑战店铺：老北京烤鸭餐厅");
     EXPECT_EQ(textOf("timeLeft"), "11小时59分钟");
     EXPECT_TRUE(isShown("preview/duck"));
     EXPECT_EQ(pathClips(), "idle2 idle2 select idle1 idle1 ");
