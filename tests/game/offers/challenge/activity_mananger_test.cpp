@@ -67,7 +67,7 @@ TEST_F(ChallengeEvent, ThePanelsOwnTextsReadTheSameInEnglish) {
     GameBean::gameLanguage = Language::english;
     open("LobbyControl.showActivity");
     shot("challenge-panel-english");
-    EXPECT_EQ(textOf("shopName"), "本次挑战店铺：北京烤鸭店");
+    EXPECT_EQ(textOf("shopName"), "本次挑战店铺：老北京烤鸭餐厅");
     EXPECT_EQ(textOf("timeLeft"), "11小时59分钟");
     open("ActivityMananger.showActivityLevelInfor");
     shot("challenge-level-english");
