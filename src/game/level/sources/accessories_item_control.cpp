@@ -30,11 +30,6 @@ void AccessoriesItemControl::onPickUp() {
     pressedAt_ = Pointer::position();
 }
 
-bool AccessoriesItemControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
 void AccessoriesItemControl::onHover() {
     if (FoodPlateControl* plate = FoodPlateControl::hovered(foodType))
         plate->setEnterBig(true, step());

@@ -47,11 +47,6 @@ void Stack::onPickUp() {
         GameManager::instance->tempChunk = object();
 }
 
-bool Stack::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
 void Stack::onHover() {
     FoodPlateControl::offerStep(foodType, order);
 }

@@ -18,7 +18,6 @@ public:
 protected:
     void start() override;
     void onPickUp() override;
-    bool pressInLesson() override;
     void onHover() override;
     void onDrop() override;
     void onPutBack() override;
