@@ -61,4 +61,24 @@ TEST_F(SceneFiles, LabelsWrapBothLanguagesAndShrinkToFit) {
     EXPECT_NEAR(at("tight").require<Label>().fittedFontSize(), 19.5F, 0.5F);
 }
 
+TEST_F(SceneFiles, NoLineIsLeftWithOneCharacterAndItsPunctuation) {
+    const struct {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"本关中，营业倒计时停止。", 200, {"本关中，营业倒计时", "停止。"}},
+        {"one two 3.", 75, {"one", "two 3."}},
+        {"首先，停！", 60, {"首先，", "停！"}}, // the line below has no room for more
+        {"Stop it now.", 75, {"Stop it", "now."}},
+    };
+    std::string scene;
+    for (int i = 0; const auto& each : cases)
+        scene += "<Label name=\"l" + std::to_string(i++) + "\" text=\"" + each.text + "\" font=\"20\" size=\"" +
+                 std::to_string(each.width) + " 200\"/>";
+    show(scene);
+    for (int i = 0; const auto& each : cases)
+        EXPECT_EQ(at("l" + std::to_string(i++)).require<Label>().shownLines(), each.lines) << each.text;
+}
+
 } // namespace engine::testing

@@ -5,6 +5,8 @@
 #include "engine/runtime.h"
 #include "engine/scenes/schema.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -16,12 +18,29 @@ bool isIdeographic(char32_t character) {
     return character >= 0x2E80;
 }
 
+/// Marks that close what comes before them, and never begin a line.
+constexpr std::u32string_view closing = U",.!?:;%)，。！？：；、）》」”’…～";
+
+bool isClosing(char32_t character) {
+    return closing.find(character) != std::u32string_view::npos;
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view neverFirst = U" ,.!?:;%)，。！？：；、）》」”’…～";
     constexpr std::u32string_view neverLast = U"(（《「“‘";
-    if (neverFirst.find(after) != std::u32string_view::npos || neverLast.find(before) != std::u32string_view::npos)
+    if (after == U' ' || isClosing(after) || neverLast.find(before) != std::u32string_view::npos)
         return false;
     return before == U' ' || isIdeographic(before) || isIdeographic(after);
+}
+
+/// Whether this end of a paragraph is one character and its punctuation, which would look lost on a line of its own.
+bool isStray(std::u32string_view rest) {
+    const std::size_t first = rest.find_first_not_of(U' ');
+    if (first == std::u32string_view::npos || isClosing(rest[first]))
+        return false;
+    const std::u32string_view after = rest.substr(first + 1);
+    const std::size_t end = after.find_last_not_of(U' ');
+    return end != std::u32string_view::npos &&
+           std::ranges::all_of(after.substr(0, end + 1), [](char32_t character) { return isClosing(character); });
 }
 
 float widthOf(std::u32string_view text, float fontSize) {
@@ -32,16 +51,23 @@ float widthOf(std::u32string_view text, float fontSize) {
 }
 
 /// How many characters go on the first line of a paragraph; `splitsWord` is set if it ends inside a word.
+/// A line that would leave a stray end for the next gives it one more piece of its own, if the next has room for it.
 std::size_t lineLength(std::u32string_view text, float fontSize, float limit, bool& splitsWord) {
     std::size_t lastBreak = 0;
+    std::size_t breakBefore = 0;
     float width = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && mayBreakBetween(text[i - 1], text[i]))
+        if (i > 0 && mayBreakBetween(text[i - 1], text[i])) {
+            breakBefore = lastBreak;
             lastBreak = i;
+        }
         width += widthOf(text.substr(i, 1), fontSize);
         if (i > 0 && limit > 0 && width > limit && text[i] != U' ') {
             splitsWord |= lastBreak == 0;
-            return lastBreak == 0 ? i : lastBreak;
+            if (lastBreak == 0)
+                return i;
+            const bool isRoomBelow = widthOf(text.substr(breakBefore), fontSize) <= limit;
+            return breakBefore > 0 && isStray(text.substr(lastBreak)) && isRoomBelow ? breakBefore : lastBreak;
         }
     }
     return text.size();

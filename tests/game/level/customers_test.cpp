@@ -5,7 +5,9 @@
 #include "game/level/customers/guest_records.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/offers/sprint/activity_chongci_manager.h"
+#include "support/kitchen_test.h"
 #include "support/level_test.h"
+#include "support/seen_objects.h"
 
 #include <array>
 #include <map>
@@ -204,6 +206,59 @@ struct Look {
     /// Summed angles of the upper arms and forearms, averaged over the round.
     std::array<float, 4> arms{};
 };
+
+/// Customers who cross on the street.
+class Crossing : public KitchenTest {
+protected:
+    /// Everything that the figure draws, in drawing order.
+    static std::vector<Seen> partsOf(const std::vector<Seen>& all, const GuestControl& guest) {
+        std::vector<Seen> parts;
+        std::ranges::copy_if(all, std::back_inserter(parts), [&](const Seen& seen) {
+            return seen.draws && seen.path.starts_with(guest.object().path() + "/body");
+        });
+        return parts;
+    }
+
+    static std::ptrdiff_t drawnAt(const std::vector<Seen>& all, const GuestControl& guest) {
+        const auto first = std::ranges::find_if(
+            all, [&](const Seen& seen) { return seen.path.starts_with(guest.object().path() + "/"); });
+        return first - all.begin();
+    }
+};
+
+TEST_F(Crossing, OneWhoStormsOffPassesBehindNewcomersAndShowsNothingOverTheirHeads) {
+    startLevel(3);
+    closeTheStreet();
+    const Handle<GuestControl> leaver = seatGuest({{FoodType::sanmingzhi, {0}}}, 1);
+    std::vector<Handle<GuestControl>> newcomers;
+    for (const std::size_t seat : {0, 2, 3})
+        newcomers.emplace_back(
+            GuestManager::instance->admit(seat, GuestData::GuestWantFood{{FoodType::sanmingzhi}, {{0}}}));
+    leaver->goOut(GuestControl::Leaving::outOfPatience);
+
+    int framesBehind = 0;
+    for (step(); leaver; step()) {
+        const std::vector<Seen> all = seenObjects();
+        for (const Handle<GuestControl>& newcomer : newcomers) {
+            if (!newcomer || newcomer->isSeated())
+                continue;
+            EXPECT_LT(drawnAt(all, *leaver), drawnAt(all, *newcomer)) << "one who leaves walks behind one who comes";
+            const std::vector<Seen> front = partsOf(all, *newcomer);
+            const auto skull =
+                std::ranges::find_if(front, [](const Seen& seen) { return seen.path.ends_with("/skull"); });
+            ASSERT_NE(skull, front.end());
+            const Rect overHead{{skull->box.min.x, 0}, {skull->box.max.x, skull->box.min.y}};
+            if (std::abs(newcomer->object().worldPosition().x - leaver->object().worldPosition().x) >= 180)
+                continue;
+            ++framesBehind;
+            for (const Seen& part : partsOf(all, *leaver)) {
+                const bool isHead = part.path.ends_with("/skull") || part.path.ends_with("/hair");
+                EXPECT_FALSE(!isHead && overlap(part.box, overHead)) << part.path;
+            }
+        }
+    }
+    EXPECT_GT(framesBehind, 10) << "nobody crossed";
+}
 
 using CustomerLooks = GameTest;
 

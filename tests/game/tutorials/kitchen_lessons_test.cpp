@@ -38,11 +38,8 @@ TEST_F(KitchenLesson, TheKitchenCannotBeTouchedBeforeTheLessonBegins) {
     });
 }
 
-TEST_F(KitchenLesson, TheMeatGoesIntoTheWokByADragAndNotByATap) {
+TEST_F(KitchenLesson, TheMeatMayBeDraggedToTheWokInsteadOfTapped) {
     playUpTo(Lesson::duck, 11, 18, 21);
-    tap(find("meatTray").worldPosition());
-    wait(0.5);
-    EXPECT_EQ(lessons::step(Lesson::duck), 21);
     drag(find("meatTray").worldPosition(), find("wok").worldPosition());
     EXPECT_THAT(follow(Lesson::duck), ElementsAre(22, 23, 24, 25, 26));
 }

@@ -1,3 +1,4 @@
+#include "game/foundation/lessons/lesson_cues.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/sources/drag_source.h"
 
@@ -14,6 +15,9 @@ public:
     }
 
 private:
+    // No lesson asks for a raw topping.
+    bool pressInLesson() override { return lessons::running(); }
+
     void onHover() override { FoodPlateControl::offerStep(foodType, order); }
 
     void onDrop() override {

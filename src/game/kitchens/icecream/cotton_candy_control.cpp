@@ -14,11 +14,6 @@ public:
     }
 
 private:
-    bool pressInLesson() override {
-        lessons::raise(Cue::pickedUp, object());
-        return lessons::running();
-    }
-
     void onDrop() override {
         CottonCandyManager* machine = CottonCandyManager::instance;
         if (!machine || !machine->isUnderPointer()) {

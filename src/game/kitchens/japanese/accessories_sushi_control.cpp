@@ -20,11 +20,6 @@ void AccessoriesSushiControl::onPickUp() {
     GameManager::instance->tempChunk = object();
 }
 
-bool AccessoriesSushiControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
 void AccessoriesSushiControl::onHover() {
     if (Shop5SushiMakeManager* board = Shop5SushiMakeManager::hovered(foodType))
         board->setEnterBig(true, order, type);

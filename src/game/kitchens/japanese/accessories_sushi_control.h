@@ -13,7 +13,6 @@ public:
 
 private:
     void onPickUp() override;
-    bool pressInLesson() override;
     void onHover() override;
     void onDrop() override;
     void onPutBack() override;

@@ -79,11 +79,6 @@ void Shop5KaoqiangControl::overcook(Shop5SushiMakeManager& board) {
     board.setManyuState(EelState::burnt);
 }
 
-bool Shop5KaoqiangControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
 void Shop5KaoqiangControl::onPutBack() {
     resetTime();
     setFlame(false);

@@ -25,7 +25,6 @@ private:
     Object& picture() override { return osso_Animation->object(); }
     float heldScale() const override { return 1; }
     void onPickUp() override { showInHand(true); }
-    bool pressInLesson() override;
     void onDrop() override {}
     void onPutBack() override;
 

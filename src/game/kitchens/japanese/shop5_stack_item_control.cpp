@@ -12,6 +12,8 @@ private:
             board->setEnterBig(true, order, Shop5SushiType::none);
     }
 
+    bool isOverTarget() const override { return Shop5SushiMakeManager::hovered(foodType) != nullptr; }
+
     bool give() override {
         Shop5SushiMakeManager* board = Shop5SushiMakeManager::hovered(foodType);
         return board && board->setState(order, Shop5SushiType::none);

@@ -147,11 +147,6 @@ void Shop5SushiMakeManager::onPickUp() {
         GameManager::instance->tempChunk = object();
 }
 
-bool Shop5SushiMakeManager::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
 void Shop5SushiMakeManager::onHover() {
     if (isDone)
         FoodPlateControl::offerStep(foodType, static_cast<int>(sushiType));

@@ -43,7 +43,6 @@ private:
 
     Object& picture() override { return *mRectTransform; }
     void onPickUp() override;
-    bool pressInLesson() override;
     void onHover() override;
     void onDrop() override;
     void onPutBack() override;

@@ -15,11 +15,6 @@ void AccessoriesItemControl_Shop6::onPickUp() {
     GameManager::instance->tempChunk = object();
 }
 
-bool AccessoriesItemControl_Shop6::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
 void AccessoriesItemControl_Shop6::onDrop() {
     if (dropInBin(*myData))
         return;

@@ -8,7 +8,6 @@ namespace game {
 class AccessoriesItemControl_Shop6 : public DragSource {
 private:
     void onPickUp() override;
-    bool pressInLesson() override;
     void onDrop() override;
     void onPutBack() override;
 };

@@ -16,10 +16,8 @@ void ShrimpStation::onCooked() {
 }
 
 bool ShrimpStation::pressInLesson() {
-    if (getFoodState() != CookState::cooked)
-        return false;
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
+    // Only the grilled shrimp is picked up; what is still on the grill stays there.
+    return getFoodState() == CookState::cooked && Draggable::pressInLesson();
 }
 
 void ShrimpStation::onHandedOver() {

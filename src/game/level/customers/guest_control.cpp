@@ -34,6 +34,8 @@ constexpr const char* sighClip = "bunaifan";
 constexpr const char* protestClip = "shengqi";
 constexpr const char* rageClip = "fennu";
 constexpr const char* stormOffClip = "walk_fennu";
+/// The walk of a figure that passes behind another, if its walk shows more than the figure.
+constexpr std::string_view hushedSuffix = "_behind";
 
 // The patience bar is happy above the first share and angry from the second down.
 constexpr float step_1 = 0.75F;
@@ -130,7 +132,8 @@ void GuestControl::setDirAndPoint(Heading heading, float exitX) {
     outPointX = exitX;
     Object& figure = skeletonAnimation->object();
     figure.setScale(figure.scale() * Vec2{static_cast<float>(dir), 1});
-    skeletonAnimation->play(clipsOf(Mood::happy).walk, true);
+    walkClip_ = clipsOf(Mood::happy).walk;
+    playWalk();
     object().setHitEnabled(false);
     startRoutine(walkIn());
 }
@@ -155,8 +158,16 @@ void GuestControl::takeStep() {
     if (GameHUD::isPaused())
         return;
     object().setPosition({object().position().x - static_cast<float>(dir) * oneSecondMoveDistance, 0});
-    // Whoever walks passes behind those who sit.
-    object().parent()->moveToFirst();
+}
+
+void GuestControl::setCovered(bool covered) {
+    if (std::exchange(isCovered_, covered) != covered && !isMoveDone)
+        playWalk();
+}
+
+void GuestControl::playWalk() {
+    const std::string hushed = walkClip_ + std::string(hushedSuffix);
+    skeletonAnimation->play(isCovered_ && skeletonAnimation->hasClip(hushed) ? hushed : walkClip_, true);
 }
 
 bool GuestControl::hasPassed(float worldX) const {
@@ -174,7 +185,6 @@ Routine GuestControl::walkIn() {
 
 void GuestControl::sitDown() {
     object().setPosition({});
-    object().parent()->moveToLast();
     object().setHitEnabled(true);
     isMoveDone = true;
     startRoutine(watchMood());
@@ -309,17 +319,27 @@ void GuestControl::goOut(Leaving reason) {
 }
 
 void GuestControl::showLeaving(Leaving reason) {
+    // A figure that is covered goes without its outburst, which the one in front would seem to have.
+    const auto burstOut = [&](const char* outburst) {
+        if (isCovered_)
+            playWalk();
+        else
+            playThenLoop(*skeletonAnimation, outburst, walkClip_.c_str());
+    };
     switch (reason) {
     case Leaving::served:
-        skeletonAnimation->play(clipsOf(state).walk, true);
+        walkClip_ = clipsOf(state).walk;
+        playWalk();
         MusicControl::playSound(sfx_happy);
         break;
     case Leaving::outOfPatience:
-        playThenLoop(*skeletonAnimation, rageClip, stormOffClip);
+        walkClip_ = stormOffClip;
+        burstOut(rageClip);
         MusicControl::playSound(sfx_angry);
         break;
     case Leaving::closingTime:
-        playThenLoop(*skeletonAnimation, protestClip, clipsOf(Mood::angry).walk);
+        walkClip_ = clipsOf(Mood::angry).walk;
+        burstOut(protestClip);
         MusicControl::playSound(sfx_unhappy);
         break;
     }

@@ -45,8 +45,13 @@ public:
     const std::vector<Entry>& order() const { return order_; }
     /// At its seat and not yet leaving.
     bool isSeated() const { return isMoveDone; }
+    /// On its way out.
+    bool isLeaving() const { return isOut; }
     /// It left more than a moment ago.
     bool isDone() const { return isDone_; }
+    /// Someone stands in front of it. While it walks it then hides what floats about its figure, the fists above its
+    /// head included, which would seem to belong to the other.
+    void setCovered(bool covered);
     Mood mood() const { return state; }
     /// In seconds.
     float patienceLeft() const { return waitTime; }
@@ -68,6 +73,8 @@ private:
     Routine walkOut();
     Routine finishSoon();
     void takeStep();
+    /// Walks on as `walkClip_` shows it, hushed while it is covered.
+    void playWalk();
     bool hasPassed(float worldX) const;
 
     /// The first entry that the item would satisfy; the number of entries if there is none.
@@ -101,6 +108,9 @@ private:
     bool isMoveDone = false;
     bool isOut = false;
     bool isDone_ = false;
+    /// The clip in which it walks in or out.
+    std::string walkClip_;
+    bool isCovered_ = false;
 };
 
 } // namespace game

@@ -28,6 +28,8 @@ public:
     /// Shows at once how many customers are still to come.
     void setGuestNumUI();
     int getNeedFoodNumMax() const { return guestDatas.needFoodNumMax; }
+    /// How many looks the customers have between them.
+    std::size_t lookCount() const { return pb_guest.size(); }
     /// The customer with this look has gone, so another may wear it.
     void releaseLook(int look) { isGuestsOnStageList.at(static_cast<std::size_t>(look)) = false; }
 

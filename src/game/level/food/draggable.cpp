@@ -48,6 +48,7 @@ void Draggable::touchUp() {
 }
 
 bool Draggable::pressInLesson() {
+    lessons::raise(Cue::pickedUp, object());
     return lessons::running();
 }
 

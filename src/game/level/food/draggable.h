@@ -29,8 +29,8 @@ protected:
     virtual bool canPickUp() const { return true; }
 
     virtual void onPickUp() {}
-    /// Tells the lesson of the press. True when the picture is to stay under its parent, which a lesson may have
-    /// lifted above its mask; otherwise it is carried on the level's top canvas.
+    /// Tells the lesson of the press: as usual, that it was picked up. True when the picture is to stay under its
+    /// parent, which a lesson may have lifted above its mask; otherwise it is carried on the level's top canvas.
     virtual bool pressInLesson();
     /// The picture has moved: the moment to highlight what would take it.
     virtual void onHover() {}

@@ -118,11 +118,6 @@ void FoodPlateControl::onPickUp() {
     GameManager::instance->tempDragFoodPlate = this;
 }
 
-bool FoodPlateControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
 void FoodPlateControl::onDrop() {
     if (GuestControl* guest = GameManager::instance->tempGuest) {
         if (!guest->isEat(*this))

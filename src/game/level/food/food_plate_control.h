@@ -40,7 +40,6 @@ public:
 
 protected:
     void onPickUp() override;
-    bool pressInLesson() override;
     void onDrop() override;
     void onPutBack() override;
 

@@ -25,7 +25,7 @@ void ShopItemManager::onPickUp() {
 bool ShopItemManager::pressInLesson() {
     // A piece of a stock that the lesson has lifted above its mask is carried there; any other on the top canvas.
     const bool isLifted = lessons::holds(LessonRule::shopItemLifted);
-    lessons::raise(Cue::pickedUp, object());
+    Draggable::pressInLesson();
     return isLifted;
 }
 

@@ -6,20 +6,28 @@
 #include "game/level/sources/wok.h"
 
 namespace game {
+namespace {
+
+/// A release this near to the press is a tap.
+constexpr float tapReach = 20;
+
+} // namespace
 
 const Registered<AccessoriesItemControl> registered{"AccessoriesItemControl"};
 
 void AccessoriesItemControl::describe(Schema& schema) {
     DragSource::describe(schema);
-    if (schema.option("ingredientsIndex", ingredientsIndex))
+    if (schema.option("ingredientsIndex", ingredientsIndex)) {
+        schema.field("wok", wok_);
         return; // the wok's ingredients belong on no dish
+    }
     schema.field("foodType", foodType);
     schema.option("order", order);
 }
 
-bool AccessoriesItemControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
+void AccessoriesItemControl::onPickUp() {
+    DragSource::onPickUp();
+    pressedAt_ = Pointer::position();
 }
 
 void AccessoriesItemControl::onHover() {
@@ -33,7 +41,11 @@ void AccessoriesItemControl::onDrop() {
     if (GameManager::instance->tempEnterFoodPlate)
         dropOnPlate();
     else if (!dropInBin(*myData))
-        dropInWok();
+        dropInWok(isTap() ? wok_.get() : GameManager::instance->tempEnterMakeIngredients.get());
+}
+
+bool AccessoriesItemControl::isTap() const {
+    return wok_ && (Pointer::position() - pressedAt_).length() < tapReach;
 }
 
 void AccessoriesItemControl::dropOnPlate() {
@@ -45,8 +57,7 @@ void AccessoriesItemControl::dropOnPlate() {
         playDropSound();
 }
 
-void AccessoriesItemControl::dropInWok() {
-    Wok* wok = GameManager::instance->tempEnterMakeIngredients;
+void AccessoriesItemControl::dropInWok(Wok* wok) {
     if (!wok)
         return;
     lessons::raise(Cue::dropped, object());

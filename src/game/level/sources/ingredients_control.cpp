@@ -19,11 +19,6 @@ void IngredientsControl::describe(Schema& schema) {
     schema.option("isDestroy", isDestroy);
 }
 
-bool IngredientsControl::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
 void IngredientsControl::onHover() {
     FoodPlateControl::offerStep(foodType, order);
 }

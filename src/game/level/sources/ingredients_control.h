@@ -11,7 +11,6 @@ public:
     void describe(Schema& schema) override;
 
 private:
-    bool pressInLesson() override;
     void onHover() override;
     void onDrop() override;
     void onPutBack() override;

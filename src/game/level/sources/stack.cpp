@@ -47,13 +47,12 @@ void Stack::onPickUp() {
         GameManager::instance->tempChunk = object();
 }
 
-bool Stack::pressInLesson() {
-    lessons::raise(Cue::pickedUp, object());
-    return lessons::running();
-}
-
 void Stack::onHover() {
     FoodPlateControl::offerStep(foodType, order);
+}
+
+bool Stack::isOverTarget() const {
+    return FoodPlateControl::hovered(foodType) != nullptr;
 }
 
 bool Stack::give() {
@@ -61,9 +60,16 @@ bool Stack::give() {
 }
 
 void Stack::onDrop() {
-    if (give())
-        lessons::raise(Cue::dropped, object());
-    else if (!dropInBin(*myData) && surplusNum < returnLimit)
+    // A target of its own that refuses the portion sends it back, whatever else lies under the pointer.
+    if (isOverTarget()) {
+        if (give()) {
+            lessons::raise(Cue::dropped, object());
+            return;
+        }
+    } else if (dropInBin(*myData)) {
+        return;
+    }
+    if (surplusNum < returnLimit)
         ++surplusNum;
 }
 

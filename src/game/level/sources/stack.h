@@ -18,14 +18,14 @@ public:
 protected:
     void start() override;
     void onPickUp() override;
-    bool pressInLesson() override;
     void onHover() override;
     void onDrop() override;
     void onPutBack() override;
 
     virtual int refillCount() const { return maxNum; }
-    /// Gives the portion to the target under the pointer, a plate unless a subclass has another, and says whether
-    /// it was taken.
+    /// Whether a target of its own, a plate of its food type unless a subclass has another, is under the pointer.
+    virtual bool isOverTarget() const;
+    /// Gives the portion to that target, and says whether it was taken.
     virtual bool give();
 
     FoodType foodType = FoodType::sanmingzhi;

@@ -143,9 +143,9 @@ LessonSection GuideShop4::friedSauce() const {
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 15, .target = guide_mianjiang, .to = guide_chaoguo,
          .bubble = Vec2{-100, 60}, .finger = atOnce},
         dropping(),
-        // The wok takes the meat when it is dropped in, which ends the step: the finger shows the way.
-        {.await = pickUp, .endsOn = Cue::dropped, .text = 16, .target = guide_roumo_sheng, .to = guide_chaoguo,
-         .behind = guide_chaoguo, .bubble = Vec2{0, 0}},
+        // A tap puts the meat into the wok, which ends the step; the wok is lit for those who drag it there instead.
+        {.await = tap, .endsOn = Cue::dropped, .text = 16, .target = guide_roumo_sheng, .behind = guide_chaoguo,
+         .bubble = Vec2{0, 0}},
         {.await = waiting, .endsOn = Cue::cooked, .text = 17, .target = guide_chaoguo, .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 18, .target = guide_roumo_shu, .to = noodleBowl,
          .bubble = Vec2{-200, 0}, .finger = atOnce},

@@ -1,6 +1,8 @@
 #include "game/foundation/lessons/guide_manange.h"
 #include "game/kitchens/common/batch_machine.h"
 #include "game/kitchens/common/cook_station.h"
+#include "game/level/context/game_manager.h"
+#include "game/level/counter/rubbish_control.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/screen/game_hud.h"
 #include "game/level/sources/stack.h"
@@ -50,6 +52,18 @@ TEST_F(Stations, AStackGivesPortionsOnlyOnceItsMachineHasFilledIt) {
     EXPECT_EQ(throwAway(find("stack")), 5);
     EXPECT_TRUE(isShown("stack/left0"));
     EXPECT_FALSE(isShown("stack/left1") || isShown("portion"));
+}
+
+TEST_F(Stations, APortionThatItsPlateRefusesGoesBackEvenWithTheBinUnderThePointer) {
+    stack().setNumFull();
+    drag(find("stack"), plate());
+    ASSERT_TRUE(dishAt("plates/place0").hasStep(0));
+    const int takings = GameHUD::instance->takings();
+    hold(find("stack"), plate());
+    GameManager::instance->tempRubbish = find("bin").require<RubbishControl>();
+    release();
+    EXPECT_EQ(stack().portions(), 2);
+    EXPECT_EQ(GameHUD::instance->takings(), takings) << "no fee";
 }
 
 TEST_F(Stations, APortionDoesNotReturnToAStackThatWasRefilledMeanwhile) {

@@ -12,6 +12,7 @@ namespace test {
 namespace {
 
 using namespace game;
+using testing::Contains;
 using testing::ElementsAre;
 
 class Duck : public KitchenTest {
@@ -128,10 +129,6 @@ TEST_F(Duck, AWrapTakesItsOwnToppingsOnceTheDuckIsIn) {
 
 TEST_F(Duck, TheWokFriesItsTwoIngredientsInEitherOrderAndNothingElse) {
     openKitchen();
-    for (const char* tray : {"pasteTray/helping", "meatTray/helping"})
-        tap(tray);
-    EXPECT_EQ(clipOf("wok/view"), "idle1") << "a tap on an ingredient sends it home, not into the wok";
-    EXPECT_TRUE(canReach(find("meatTray/helping")));
     for (const auto& [first, second] : {std::pair{"pasteTray", "meatTray"}, {"meatTray", "pasteTray"}}) {
         for (const char* tray : {first, first, "sproutTray"})
             addFrom(tray, find("wok"));
@@ -145,6 +142,23 @@ TEST_F(Duck, TheWokFriesItsTwoIngredientsInEitherOrderAndNothingElse) {
         throwAway(find("sauceStack"));
     }
     EXPECT_EQ(progressOf("3_9"), 2);
+}
+
+TEST_F(Duck, ATapPutsAnIngredientIntoTheWokAsADropWould) {
+    openKitchen();
+    sounds().clear();
+    tap("meatTray/helping");
+    EXPECT_EQ(clipOf("wok/view"), "idle2");
+    EXPECT_THAT(sounds(), Contains("scoop"));
+    tap("meatTray/helping");
+    EXPECT_FALSE(isFrying()) << "the same ingredient twice";
+    tap("pasteTray/helping");
+    EXPECT_TRUE(isFrying());
+    EXPECT_TRUE(canReach(find("pasteTray/helping"))) << "the source is home again";
+    tap("meatTray/helping");
+    waitUntil([] { return !isFrying(); });
+    EXPECT_EQ(portionsIn("sauceStack"), 3);
+    EXPECT_EQ(clipOf("wok/view"), "idle1") << "a frying wok took nothing for the next batch";
 }
 
 TEST_F(Duck, NoodlesTakeTheSauceOnlyFromTheWok) {
