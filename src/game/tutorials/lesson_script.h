@@ -85,6 +85,8 @@ struct LessonStep {
     bool mirrored = false;
     /// Pellora stands beside this text, also where the script has her only at the start of a section.
     bool withPellora = false;
+    /// Pellora steps away here, and is not back before the next section.
+    bool hidesPellora = false;
     /// Seconds before the step appears, beyond the script's pause.
     float delay = 0;
     /// Seconds from the start of the text to the lighting of the targets, so that the player reads before looking.
