@@ -87,7 +87,6 @@ private:
         teach(Lesson::lobby, {.texts = talks,
                               .sections = {firstStart(), kitchenUpgrade(), tasksAndDecorations(), waiters()},
                               .pause = pauseSeconds,
-                              .pelloraStays = true,
                               .keepsMask = true,
                               .sendsStatistics = true});
     }

@@ -104,17 +104,12 @@ void GuideShop1::writeScripts() {
     teach(Lesson::truck, {.texts = talks,
                           .sections = {firstCustomers(), secondFood(), salad(), newTopping(13, 14, trans_fanqie),
                                        newTopping(16, 15, trans_xilanhua), popcorn()},
-                          .pelloraStays = true,
                           .sendsStatistics = true,
                           .holds = {LessonRule::guestsComeAtOnce},
                           .holdsWhileLoaded = {LessonRule::ownsCamera}});
     // Customers keep coming at once while a tip holds the kitchen up.
-    teach(
-        Lesson::burntTip,
-        {.texts = talksOther, .sections = {burntTip()}, .pelloraStays = true, .holds = {LessonRule::guestsComeAtOnce}});
-    teach(
-        Lesson::goldTip,
-        {.texts = talksOther, .sections = {goldTip()}, .pelloraStays = true, .holds = {LessonRule::guestsComeAtOnce}});
+    teach(Lesson::burntTip, {.texts = talksOther, .sections = {burntTip()}, .holds = {LessonRule::guestsComeAtOnce}});
+    teach(Lesson::goldTip, {.texts = talksOther, .sections = {goldTip()}, .holds = {LessonRule::guestsComeAtOnce}});
 }
 
 void GuideShop1::onSectionEnd() {

@@ -108,8 +108,9 @@ LessonSection GuideShop4::firstWrap() const {
     return {.level = 0, .steps = {
         {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
         {.await = tap, .endsOn = Cue::placed, .keeps = wrapBox, .text = 1, .target = guide_boxR, .bubble = Vec2{0, 50},
-         .delay = 1},
-        {.await = tap, .endsOn = Cue::started, .text = 2, .target = guide_duckRaw, .bubble = Vec2{0, 0}},
+         .hidesPellora = true, .delay = 1},
+        {.await = tap, .endsOn = Cue::started, .text = 2, .target = guide_duckRaw, .bubble = Vec2{0, 0},
+         .hidesPellora = true},
         {.await = waiting, .endsOn = Cue::cooked, .text = 3, .target = guide_DuckM, .bubble = Vec2{0, 50}},
         {.await = tap, .endsOn = Cue::handedOver, .text = 4, .target = guide_DuckM},
         {.await = tap, .endsOn = Cue::handedOver, .keeps = duckPortion, .text = 5, .target = guide_DuckCut},
@@ -125,8 +126,9 @@ LessonSection GuideShop4::noodles() const {
     return {.level = 4, .steps = {
         {.await = reading, .text = 8, .bubble = Vec2{0, 0}},
         {.await = tap, .endsOn = Cue::placed, .keeps = noodleBowl, .text = 9, .target = guide_wanR, .bubble = Vec2{0, 50},
-         .delay = 1},
-        {.await = tap, .endsOn = Cue::started, .text = 10, .target = guide_mian_sheng, .bubble = Vec2{0, 0}},
+         .hidesPellora = true, .delay = 1},
+        {.await = tap, .endsOn = Cue::started, .text = 10, .target = guide_mian_sheng, .bubble = Vec2{0, 0},
+         .hidesPellora = true},
         {.await = waiting, .endsOn = Cue::cooked, .text = 11, .target = guide_mianM, .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 12, .target = guide_mian_shu, .to = noodleBowl,
          .bubble = Vec2{-100, 60}, .finger = atOnce},
@@ -145,7 +147,7 @@ LessonSection GuideShop4::friedSauce() const {
         {.await = drop, .endsOn = Cue::dropped, .backOn = Cue::missed},
         // The wok takes the meat when it is dropped in, which ends the step: the finger shows the way.
         {.await = pickUp, .endsOn = Cue::dropped, .text = 16, .target = guide_roumo_sheng, .to = guide_chaoguo,
-         .behind = guide_chaoguo, .bubble = Vec2{0, 0}},
+         .behind = guide_chaoguo, .bubble = Vec2{0, 0}, .hidesPellora = true},
         {.await = waiting, .endsOn = Cue::cooked, .text = 17, .target = guide_chaoguo, .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 18, .target = guide_roumo_shu, .to = noodleBowl,
          .bubble = Vec2{-200, 0}, .finger = atOnce},
