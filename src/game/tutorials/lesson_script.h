@@ -83,8 +83,6 @@ struct LessonStep {
     bool dim = true;
     FingerShows finger = FingerShows::asUsual;
     bool mirrored = false;
-    /// Pellora stands beside this text, also where the script has her only at the start of a section.
-    bool withPellora = false;
     /// Pellora steps away here, and is not back before the next section.
     bool hidesPellora = false;
     /// Seconds before the step appears, beyond the script's pause.
@@ -150,8 +148,6 @@ struct LessonScript {
     std::vector<LessonSection> sections;
     /// Seconds between two steps.
     float pause = 0;
-    /// Pellora stands beside every text, not only the first of a section.
-    bool pelloraStays = false;
     /// The mask keeps the colour that its scene gives it, whatever the steps say.
     bool keepsMask = false;
     bool sendsStatistics = false;
