@@ -9,12 +9,25 @@ const Registered<KeptInView> registered{"KeptInView"};
 
 } // namespace
 
+void KeptInView::describe(Schema& schema) {
+    schema.option("walks", walks);
+}
+
+Rect KeptInView::area() const {
+    // Where it stands at rest: an order that is still popping up will soon fill its place.
+    Rect area = object().worldTransform().bounds(object().rect());
+    if (walks && object().parent() != nullptr && object().parent()->position() != Vec2{}) {
+        area.min.x = canvasRect.min.x;
+        area.max.x = canvasRect.max.x;
+    }
+    return area;
+}
+
 std::vector<Rect> KeptInView::areas() {
     std::vector<Rect> areas;
     for (const Placed& placed : drawingOrder())
-        if (placed.object->get<KeptInView>() != nullptr)
-            // Where it stands at rest: an order that is still popping up will soon fill its place.
-            areas.push_back(placed.object->worldTransform().bounds(placed.object->rect()));
+        if (const KeptInView* kept = placed.object->get<KeptInView>())
+            areas.push_back(kept->area());
     return areas;
 }
 
