@@ -20,15 +20,17 @@ public:
     void light(Object* target, const std::array<Object*, 2>& beneath);
     /// Leaves only the mask, which lets nothing be touched.
     void clear();
-    /// Moves the bubble out of the way of the finger, of these objects (any may be null) and of all that is kept in
-    /// view.
+    /// Moves the bubble out of the way of the finger, of these objects (any may be null), of all that is kept in view
+    /// and of all that a press would reach.
     void placeBubble(const std::array<Object*, 3>& about);
 
     SpeechBubble& bubble() const { return *i_talkBack; }
     LessonFinger& finger() const { return *i_finger; }
 
 private:
-    void update() override;
+    void layOut() override;
+    /// Where a press would now reach something of the game.
+    std::vector<Rect> pressable() const;
 
     Handle<Image> myImage;
     /// An unseen sheet above what is lit.
