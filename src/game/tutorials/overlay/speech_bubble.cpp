@@ -19,6 +19,8 @@ constexpr float searchStep = 20;
 constexpr int searchReach = 50;
 /// A narrower and taller bubble, which leaves room for Pellora beside a wide order.
 constexpr float narrowWidth = 400;
+/// Wide enough for any text on one line.
+constexpr float oneLine = 10000;
 
 /// How much of the areas the part hides; without end if it is not wholly on the screen.
 float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
@@ -72,7 +74,7 @@ void SpeechBubble::say(const std::string& text, bool withPellora, bool asksForTa
         fullWidth_ = object().size().x;
         textInset_ = fullWidth_ - t_talk->object().size().x;
     }
-    fitText(fullWidth_);
+    fitText(fullWidth_, false);
     object().show();
     arrow->hide();
     withPellora_ = withPellora;
@@ -81,15 +83,17 @@ void SpeechBubble::say(const std::string& text, bool withPellora, bool asksForTa
     typing_ = startRoutine(talkStrAction());
 }
 
-void SpeechBubble::fitText(float width) {
+void SpeechBubble::fitText(float width, bool snug) {
     Object& label = t_talk->object();
     // Measured whole, while the typewriter may have shown only part of it.
     const std::string shown = t_talk->text();
     t_talk->setText(encodeUtf8(str_talk));
+    if (snug)
+        width = std::min(width, t_talk->measure(oneLine).x + 1 + textInset_);
     const float height = t_talk->measure(width - textInset_).y + 1;
     t_talk->setText(shown);
     label.setSize({width - textInset_, height});
-    object().setSize({width, std::max(height + 2 * textMargin, leastHeight)});
+    object().setSize({width, snug ? height + 2 * textMargin : std::max(height + 2 * textMargin, leastHeight)});
 }
 
 Routine SpeechBubble::talkStrAction() {
@@ -126,18 +130,20 @@ void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
     struct Look {
         bool withPellora;
         float width;
+        bool snug = false;
     };
     // Where there is no room for Pellora beside the bubble, it grows narrower, and else she steps aside rather
-    // than hide what the player needs.
+    // than hide what the player needs; at the last it shrinks to its words.
     std::vector looks{Look{withPellora_, fullWidth_}};
     if (withPellora_) {
         looks.push_back({true, narrowWidth});
         looks.push_back({false, fullWidth_});
     }
+    looks.push_back({false, fullWidth_, true});
     std::optional<std::pair<Look, Place>> chosen;
     for (const Look& look : looks) {
         showPellora(look.withPellora);
-        fitText(look.width);
+        fitText(look.width, look.snug);
         const Place place = nearestFreePlace(parts(), preferred_, areas);
         if (!chosen || place.covered == 0)
             chosen = {look, place};
@@ -145,7 +151,7 @@ void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
             break;
     }
     showPellora(chosen->first.withPellora);
-    fitText(chosen->first.width);
+    fitText(chosen->first.width, chosen->first.snug);
     object().setPosition(chosen->second.centre);
 }
 
