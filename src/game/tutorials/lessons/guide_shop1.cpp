@@ -193,8 +193,9 @@ LessonSection GuideShop1::burntTip() const {
     // Black food would be lost on a dimmed grill.
     const auto grill = [this] { return target(burntFood) ? target(burntFood)->parent()->parent() : nullptr; };
     return {.beginsOn = Cue::burnt, .keeps = burntFood, .steps = {
+        // The hint runs across the whole kitchen below a street of customers: there is room for the words alone.
         {.await = pickUp, .endsOn = Cue::pickedUpBurnt, .text = 0, .target = burntFood, .to = trans_rubbish,
-         .behind = grill},
+         .behind = grill, .hidesPellora = true},
         {.await = drop, .endsOn = Cue::binned, .backOn = Cue::missed, .text = LessonStep::sameText,
          .saves = Saves::onArrival},
     }};
