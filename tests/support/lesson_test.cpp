@@ -26,6 +26,25 @@ constexpr int settleFrames = 16;
 constexpr Vec2 nowhere{-640, 120};
 constexpr Vec2 overBin{590, -305};
 
+/// Where Pellora stands beside her bubble in the restaurants' lessons: from the first step of each section until the
+/// step that sends her away. The lobby's lesson, the food truck's and its money tip keep her throughout; she leaves the
+/// burnt-food tip to its words, for which alone there is room.
+const std::map<Lesson, std::vector<std::pair<int, int>>> pelloraSpans{
+    {Lesson::burntTip, {}},
+    {Lesson::barbecue, {{0, 0}, {5, 5}}},
+    {Lesson::iceCream, {{0, 0}, {10, 23}}},
+    {Lesson::duck, {{0, 0}, {10, 10}, {18, 20}}},
+    {Lesson::japanese, {{0, 0}, {13, 13}, {16, 35}}},
+    {Lesson::thai, {{0, 0}, {2, 2}, {10, 19}}},
+};
+
+bool isPelloraDue(Lesson lesson, int step) {
+    const auto spans = pelloraSpans.find(lesson);
+    return spans == pelloraSpans.end() || std::ranges::any_of(spans->second, [step](const auto& span) {
+               return span.first <= step && step <= span.second;
+           });
+}
+
 /// Touches what the step does not ask for: the pause button, and the bin at the end of a drag from nowhere.
 void fumble(player::Hand& hand) {
     constexpr Vec2 pauseButton{625, 335};
@@ -165,6 +184,7 @@ void LessonTest::inspect() {
     if (!overlay.bubble().object().shown() || Pointer::isDown())
         return;
     SCOPED_TRACE(fmt::format("step {}", seen_.back()));
+    EXPECT_EQ(overlay.bubble().areas().size() > 1, isPelloraDue(lesson_, seen_.back())) << "Pellora beside the bubble";
     // Pellora's portrait counts as part of the bubble.
     for (const Rect& bubble : overlay.bubble().areas()) {
         EXPECT_EQ(bubble.intersection(canvasRect), bubble);

@@ -139,7 +139,7 @@ TEST_P(StepComingOn, LightsItsTargetsWhenThePlayerHasReadAMoment) {
 
 INSTANTIATE_TEST_SUITE_P(
     , StepComingOn,
-    testing::Values(StepLook{Lesson::iceCream, 15, 21, 22, 1, false}, StepLook{Lesson::thai, 11, 10, 10, 0.2, true},
+    testing::Values(StepLook{Lesson::iceCream, 15, 21, 22, 1, true}, StepLook{Lesson::thai, 11, 10, 10, 0.2, true},
                     StepLook{Lesson::thai, 11, 10, 12, 0, true}, StepLook{Lesson::thai, 13, 14, 14, 0.2, true},
                     StepLook{Lesson::thai, 13, 14, 17, 0, true}),
     [](const auto& info) {
