@@ -2,6 +2,8 @@
 
 #include "engine/objects/placed.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -11,6 +13,14 @@ const Registered<KeptInView> registered{"KeptInView"};
 
 void KeptInView::describe(Schema& schema) {
     schema.option("walks", walks);
+    schema.option("windows", windows);
+}
+
+bool KeptInView::isCovered() const {
+    if (!windows)
+        return false;
+    const std::vector<Object*> open = windows->children();
+    return std::ranges::any_of(open, [](const Object* window) { return window->shown(); });
 }
 
 Rect KeptInView::area() const {
@@ -26,7 +36,7 @@ Rect KeptInView::area() const {
 std::vector<Rect> KeptInView::areas() {
     std::vector<Rect> areas;
     for (const Placed& placed : drawingOrder())
-        if (const KeptInView* kept = placed.object->get<KeptInView>())
+        if (const KeptInView* kept = placed.object->get<KeptInView>(); kept != nullptr && !kept->isCovered())
             areas.push_back(kept->area());
     return areas;
 }

@@ -15,11 +15,14 @@ public:
 
 private:
     Rect area() const;
+    bool isCovered() const;
 
     /// Its parent walks along a row of the screen, and is at rest only at the origin of its own parent, as a customer
     /// at its seat. While it walks, the whole row is kept, so that the bubble gets out of its way once when a customer
     /// sets off, and not again at every step it takes.
     bool walks = false;
+    /// Windows that open above it and hide it, such as those of the restaurant screen over the restaurant's name.
+    Handle<Object> windows;
 };
 
 } // namespace game
