@@ -22,13 +22,15 @@ constexpr float narrowWidth = 400;
 /// Wide enough for any text on one line.
 constexpr float oneLine = 10000;
 
-/// How much of the areas the part hides; without end if it is not wholly on the screen.
+/// How much of the areas the part hides, with the air around it; without end if it is not wholly on the screen, where
+/// it may come up to the edge.
 float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
     if (part.intersection(canvasRect) != part)
         return std::numeric_limits<float>::infinity();
+    const Rect aired{part.min - gap, part.max + gap};
     float covered = 0;
     for (const Rect& area : areas)
-        if (const Rect common = part.intersection(area); !common.empty())
+        if (const Rect common = aired.intersection(area); !common.empty())
             covered += common.size().x * common.size().y;
     return covered;
 }
@@ -47,7 +49,7 @@ Place nearestFreePlace(const std::vector<Rect>& parts, Vec2 preferred, const std
             const Vec2 shift = Vec2{static_cast<float>(column), static_cast<float>(row)} * searchStep;
             Place place{preferred + shift, 0, shift.length()};
             for (const Rect& part : parts)
-                place.covered += coveredBy({part.min + place.centre - gap, part.max + place.centre + gap}, areas);
+                place.covered += coveredBy({part.min + place.centre, part.max + place.centre}, areas);
             if (std::tie(place.covered, place.distance) < std::tie(best.covered, best.distance))
                 best = place;
         }
