@@ -405,13 +405,15 @@ void LessonEngine::showText(const LessonStep& step) {
         bubble.say(localized(chinese, english), isPelloraBeside(step), step.await == Await::reading);
     }
     // The targets may not be lit yet, but the bubble must already keep out of their way.
-    if (!endsDrag(step))
-        overlay_->placeBubble(litBy(step));
+    if (!endsDrag(step)) {
+        const auto [target, behind, end] = litBy(step);
+        overlay_->placeBubble({target, behind, end, find(step.inSight)});
+    }
 }
 
 bool LessonEngine::isPelloraBeside(const LessonStep& step) const {
-    return std::none_of(section_->steps.data(), &step + 1,
-                        [](const LessonStep& passed) { return passed.hidesPellora; });
+    return !step.sparesPellora && std::none_of(section_->steps.data(), &step + 1,
+                                               [](const LessonStep& passed) { return passed.hidesPellora; });
 }
 
 void LessonEngine::showFinger(const LessonStep& step) {

@@ -78,6 +78,8 @@ struct LessonStep {
     StepTarget to{};
     /// Lit as well, beneath the target.
     StepTarget behind{};
+    /// Where what the step makes appears, which the bubble leaves in sight.
+    StepTarget inSight{};
     /// Where the bubble would like to be. It gives way to the targets and the finger.
     std::optional<Vec2> bubble{};
     bool dim = true;
@@ -85,6 +87,8 @@ struct LessonStep {
     bool mirrored = false;
     /// Pellora steps away here, and is not back before the next section.
     bool hidesPellora = false;
+    /// Pellora sits out this step alone, which leaves her no room; she is back at the next.
+    bool sparesPellora = false;
     /// Seconds before the step appears, beyond the script's pause.
     float delay = 0;
     /// Seconds from the start of the text to the lighting of the targets, so that the player reads before looking.

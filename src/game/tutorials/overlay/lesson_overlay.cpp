@@ -15,13 +15,6 @@ constexpr float dimAlpha = 0.666F;
 constexpr int lowerLayer = 21;
 constexpr int targetLayer = 22;
 
-/// Whether every area lies inside one of `known`.
-bool isCoveredBy(const std::vector<Rect>& areas, const std::vector<Rect>& known) {
-    return std::ranges::all_of(areas, [&known](const Rect& area) {
-        return std::ranges::any_of(known, [&area](const Rect& old) { return old.joined(area) == old; });
-    });
-}
-
 } // namespace
 
 void LessonOverlay::describe(Schema& schema) {
@@ -71,7 +64,7 @@ std::vector<Rect> LessonOverlay::pressable() const {
     return areas;
 }
 
-void LessonOverlay::placeBubble(const std::array<Object*, 3>& about) {
+void LessonOverlay::placeBubble(const std::array<Object*, 4>& about) {
     std::ranges::copy(about, bubbleAvoids_.begin());
     keptInView_ = KeptInView::areas();
     std::vector<Rect> areas = keptInView_;
@@ -86,8 +79,8 @@ void LessonOverlay::placeBubble(const std::array<Object*, 3>& about) {
 void LessonOverlay::layOut() {
     // A customer may come, and show an order, while Pellora is already talking. Late in the frame, once everyone has
     // moved.
-    if (bubble().object().shown() && !isCoveredBy(KeptInView::areas(), keptInView_))
-        placeBubble({bubbleAvoids_[0].get(), bubbleAvoids_[1].get(), bubbleAvoids_[2].get()});
+    if (bubble().object().shown() && KeptInView::areas() != keptInView_)
+        placeBubble({bubbleAvoids_[0].get(), bubbleAvoids_[1].get(), bubbleAvoids_[2].get(), bubbleAvoids_[3].get()});
 }
 
 } // namespace game
