@@ -28,14 +28,12 @@ constexpr Vec2 nowhere{-640, 120};
 constexpr Vec2 overBin{590, -305};
 
 /// Where Pellora stands beside her bubble in the restaurants' lessons: from the first step of each section until the
-/// step that sends her away. The lobby's lesson, the food truck's and its money tip keep her throughout; she leaves the
-/// burnt-food tip to its words, for which alone there is room.
+/// step that sends her away. The lobby's lesson keeps her but where the tasks fill the screen, the food truck's and its
+/// money tip keep her throughout; she leaves the burnt-food tip to its words, for which alone there is room.
 const std::map<Lesson, std::vector<std::pair<int, int>>> pelloraSpans{
-    {Lesson::burntTip, {}},
-    {Lesson::barbecue, {{0, 0}, {5, 5}}},
-    {Lesson::iceCream, {{0, 0}, {10, 23}}},
-    {Lesson::duck, {{0, 0}, {10, 10}, {18, 20}}},
-    {Lesson::japanese, {{0, 0}, {13, 13}, {16, 35}}},
+    {Lesson::lobby, {{0, 25}, {27, 46}}},         {Lesson::burntTip, {}},
+    {Lesson::barbecue, {{0, 0}, {5, 5}}},         {Lesson::iceCream, {{0, 0}, {10, 23}}},
+    {Lesson::duck, {{0, 0}, {10, 10}, {18, 20}}}, {Lesson::japanese, {{0, 0}, {13, 13}, {16, 35}}},
     {Lesson::thai, {{0, 0}, {2, 2}, {10, 19}}},
 };
 
@@ -235,9 +233,12 @@ void LessonTest::expectNothingBehindPellora() {
         // A sheet over the whole window, such as the clouds between two screens, is no button.
         if (seen.pressable && seen.point && !seen.isUnder("lesson") && seen.box.joined(window) != seen.box)
             expectClearOf(seen, seen.box, "what can be pressed");
+    // The restaurant screen's windows hide its name.
+    const bool isWindowOpen =
+        std::ranges::any_of(all, [](const Seen& seen) { return seen.isUnder("restaurant/panels"); });
     for (const std::string_view board : {"trimmings/board", "nameRibbon"})
         for (const Seen& seen : all)
-            if (seen.draws && seen.isUnder(board))
+            if (seen.draws && seen.isUnder(board) && !(isWindowOpen && board == "nameRibbon"))
                 expectClearOf(seen, seen.box, "the name board");
     for (const Seen& seen : all) {
         const std::size_t seat = seen.path.find("/seats/seat");
