@@ -8,6 +8,7 @@
 #include "game/tutorials/overlay/kept_in_view.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
 #include "player/newcomer.h"
+#include "support/seen_objects.h"
 
 #include <cstdlib>
 #include <set>
@@ -25,6 +26,23 @@ constexpr double longestSection = 180;
 constexpr int settleFrames = 16;
 constexpr Vec2 nowhere{-640, 120};
 constexpr Vec2 overBin{590, -305};
+
+/// Where Pellora stands beside her bubble in the restaurants' lessons: from the first step of each section until the
+/// step that sends her away. The lobby's lesson keeps her but where the tasks fill the screen, the food truck's and its
+/// money tip keep her throughout; she leaves the burnt-food tip to its words, for which alone there is room.
+const std::map<Lesson, std::vector<std::pair<int, int>>> pelloraSpans{
+    {Lesson::lobby, {{0, 25}, {27, 46}}},         {Lesson::burntTip, {}},
+    {Lesson::barbecue, {{0, 0}, {5, 5}}},         {Lesson::iceCream, {{0, 0}, {10, 23}}},
+    {Lesson::duck, {{0, 0}, {10, 10}, {18, 20}}}, {Lesson::japanese, {{0, 0}, {13, 13}, {16, 35}}},
+    {Lesson::thai, {{0, 0}, {2, 2}, {10, 19}}},
+};
+
+bool isPelloraDue(Lesson lesson, int step) {
+    const auto spans = pelloraSpans.find(lesson);
+    return spans == pelloraSpans.end() || std::ranges::any_of(spans->second, [step](const auto& span) {
+               return span.first <= step && step <= span.second;
+           });
+}
 
 /// Touches what the step does not ask for: the pause button, and the bin at the end of a drag from nowhere.
 void fumble(player::Hand& hand) {
@@ -146,6 +164,9 @@ void LessonTest::watchFrame() {
         inspected_ = false;
     }
     const LessonOverlay& overlay = overlayOf(lesson_);
+    // Customers come and sit while she talks.
+    if (inspected_ && overlay.bubble().object().shown() && ++framesOnShow_ % 10 == 0 && !Pointer::isDown())
+        expectNothingBehindPellora();
     if (inspected_ ||
         !(overlay.bubble().object().shown() || overlay.finger().object().shown() || !litObjects().empty()))
         return;
@@ -165,6 +186,7 @@ void LessonTest::inspect() {
     if (!overlay.bubble().object().shown() || Pointer::isDown())
         return;
     SCOPED_TRACE(fmt::format("step {}", seen_.back()));
+    EXPECT_EQ(overlay.bubble().areas().size() > 1, isPelloraDue(lesson_, seen_.back())) << "Pellora beside the bubble";
     // Pellora's portrait counts as part of the bubble.
     for (const Rect& bubble : overlay.bubble().areas()) {
         EXPECT_EQ(bubble.intersection(canvasRect), bubble);
@@ -175,12 +197,60 @@ void LessonTest::inspect() {
         for (const Rect& area : KeptInView::areas())
             EXPECT_TRUE(bubble.intersection(area).empty()) << "the bubble covers the top bar, an order or a name";
     }
+    expectNothingBehindPellora();
     const Label& words = *overlay.bubble().object().getAll<Label>().at(0);
     EXPECT_EQ(words.fittedFontSize(), words.fontSize());
     const Rect bubble = boundsOf(overlay.bubble().object());
     const Rect wordsArea = boundsOf(words.object());
     EXPECT_GT(wordsArea.size().x, 0);
     EXPECT_EQ(wordsArea.intersection(bubble), wordsArea) << "the words stick out of the bubble";
+}
+
+void LessonTest::expectNothingBehindPellora() {
+    const std::vector<Seen> all = seenObjects();
+    const auto named = [&all](std::string_view ending) {
+        return std::ranges::find_if(all, [ending](const Seen& seen) { return seen.path.ends_with(ending); });
+    };
+    const auto talk = named("lesson/talk");
+    const auto opening = named("talk/portrait/opening");
+    if (talk == all.end())
+        return;
+    // Her bubble and what is drawn of her, who shows only within the opening of her card.
+    std::vector<Seen> pellora = drawnUnder(all, "lesson/talk");
+    for (Seen& part : pellora)
+        if (opening != all.end() && part.isUnder("portrait/opening"))
+            part.box = part.box.intersection(opening->box);
+
+    const auto expectClearOf = [&](const Seen& seen, const Rect& box, std::string_view what) {
+        if (&seen > &*talk) // drawn above her
+            return;
+        for (const Seen& part : pellora)
+            if (overlap(part.box, box) && covered_.insert(fmt::format("{} {}", seen_.back(), seen.path)).second)
+                ADD_FAILURE() << "step " << seen_.back() << ": " << part.path << " covers " << what << " " << seen.path;
+    };
+    const Rect window{{0, 0}, {1334, 750}};
+    for (const Seen& seen : all)
+        // A sheet over the whole window, such as the clouds between two screens, is no button.
+        if (seen.pressable && seen.point && !seen.isUnder("lesson") && seen.box.joined(window) != seen.box)
+            expectClearOf(seen, seen.box, "what can be pressed");
+    // The restaurant screen's windows hide its name.
+    const bool isWindowOpen =
+        std::ranges::any_of(all, [](const Seen& seen) { return seen.isUnder("restaurant/panels"); });
+    for (const std::string_view board : {"trimmings/board", "nameRibbon"})
+        for (const Seen& seen : all)
+            if (seen.draws && seen.isUnder(board) && !(isWindowOpen && board == "nameRibbon"))
+                expectClearOf(seen, seen.box, "the name board");
+    for (const Seen& seen : all) {
+        const std::size_t seat = seen.path.find("/seats/seat");
+        if (!seen.draws || seat == std::string::npos)
+            continue;
+        // Below the counter's edge, where the customer stands, the counter hides it.
+        const std::size_t customerEnd = seen.path.find('/', seen.path.find('/', seat + 7) + 1);
+        Rect box = seen.box;
+        box.max.y = std::min(box.max.y, named(seen.path.substr(0, customerEnd))->box.max.y);
+        if (!box.empty())
+            expectClearOf(seen, box, "the customer or its order");
+    }
 }
 
 void LessonTest::photograph() {

@@ -3,6 +3,8 @@
 #include "game/tutorials/lesson_component.h"
 #include "support/game_test.h"
 
+#include <set>
+
 namespace game {
 class LessonOverlay;
 } // namespace game
@@ -55,6 +57,7 @@ private:
     void fidget();
     void inspect();
     void photograph();
+    void expectNothingBehindPellora();
 
     game::Lesson lesson_ = game::Lesson::lobby;
     std::vector<int> seen_;
@@ -63,6 +66,7 @@ private:
     bool mayBeCutShort_ = false;
     bool english_ = false;
     bool upgraded_ = false;
+    std::set<std::string> covered_;
 };
 
 } // namespace test

@@ -417,12 +417,18 @@ void LessonEngine::showText(const LessonStep& step) {
     }
     if (step.text != LessonStep::sameText) {
         const auto& [chinese, english] = script().texts.at(static_cast<std::size_t>(step.text));
-        const bool withPellora = script().pelloraStays || step.withPellora || &step == &section_->steps.front();
-        bubble.say(localized(chinese, english), withPellora, step.await == Await::reading);
+        bubble.say(localized(chinese, english), isPelloraBeside(step), step.await == Await::reading);
     }
     // The targets may not be lit yet, but the bubble must already keep out of their way.
-    if (!endsDrag(step))
-        overlay_->placeBubble(litBy(step));
+    if (!endsDrag(step)) {
+        const auto [target, behind, end] = litBy(step);
+        overlay_->placeBubble({target, behind, end, find(step.inSight)});
+    }
+}
+
+bool LessonEngine::isPelloraBeside(const LessonStep& step) const {
+    return !step.sparesPellora && std::none_of(section_->steps.data(), &step + 1,
+                                               [](const LessonStep& passed) { return passed.hidesPellora; });
 }
 
 void LessonEngine::showFinger(const LessonStep& step) {

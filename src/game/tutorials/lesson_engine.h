@@ -79,6 +79,8 @@ private:
     void light(const LessonStep& step);
     void setDim(bool dim);
     void showText(const LessonStep& step);
+    /// Pellora comes with each section and stays until a step of it sends her away.
+    bool isPelloraBeside(const LessonStep& step) const;
     void showFinger(const LessonStep& step);
     void giveUp();
     void endSection();

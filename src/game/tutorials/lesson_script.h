@@ -80,13 +80,17 @@ struct LessonStep {
     StepTarget to{};
     /// Lit as well, beneath the target.
     StepTarget behind{};
+    /// Where what the step makes appears, which the bubble leaves in sight.
+    StepTarget inSight{};
     /// Where the bubble would like to be. It gives way to the targets and the finger.
     std::optional<Vec2> bubble{};
     bool dim = true;
     FingerShows finger = FingerShows::asUsual;
     bool mirrored = false;
-    /// Pellora stands beside this text, also where the script has her only at the start of a section.
-    bool withPellora = false;
+    /// Pellora steps away here, and is not back before the next section.
+    bool hidesPellora = false;
+    /// Pellora sits out this step alone, which leaves her no room; she is back at the next.
+    bool sparesPellora = false;
     /// Seconds before the step appears, beyond the script's pause.
     float delay = 0;
     /// Seconds from the start of the text to the lighting of the targets, so that the player reads before looking.
@@ -167,8 +171,6 @@ struct LessonScript {
     std::vector<LessonSection> sections;
     /// Seconds between two steps.
     float pause = 0;
-    /// Pellora stands beside every text, not only the first of a section.
-    bool pelloraStays = false;
     /// The mask keeps the colour that its scene gives it, whatever the steps say.
     bool keepsMask = false;
     bool sendsStatistics = false;

@@ -3,6 +3,7 @@
 #include "game/level/screen/game_hud.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
 #include "support/lesson_test.h"
+#include "support/seen_objects.h"
 
 #include <numeric>
 
@@ -139,7 +140,7 @@ TEST_P(StepComingOn, LightsItsTargetsWhenThePlayerHasReadAMoment) {
 
 INSTANTIATE_TEST_SUITE_P(
     , StepComingOn,
-    testing::Values(StepLook{Lesson::iceCream, 15, 21, 22, 1, false}, StepLook{Lesson::thai, 11, 10, 10, 0.2, true},
+    testing::Values(StepLook{Lesson::iceCream, 15, 21, 22, 1, true}, StepLook{Lesson::thai, 11, 10, 10, 0.2, true},
                     StepLook{Lesson::thai, 11, 10, 12, 0, true}, StepLook{Lesson::thai, 13, 14, 14, 0.2, true},
                     StepLook{Lesson::thai, 13, 14, 17, 0, true}),
     [](const auto& info) {
@@ -166,6 +167,24 @@ TEST_P(ThaiReadyBowl, ComesOutOnlyOnceTheStepLightsItsTargets) {
 
 INSTANTIATE_TEST_SUITE_P(, ThaiReadyBowl, testing::Values(std::pair{11, 10}, std::pair{13, 14}),
                          [](const auto& info) { return fmt::format("Step{}", info.param.second); });
+
+class DuckWrap : public LessonTest {};
+
+TEST_F(DuckWrap, StaysInSightWhileItIsLaidOutAndWaitsForTheMeat) {
+    for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
+        preset(keyOf(other), GuideManange::finished);
+    openLevel(4, 1);
+    for (const int step : {1, 2, 3, 5}) {
+        follow(Lesson::duck, Manner::hasty, step);
+        waitForNewText(Lesson::duck);
+        wait(0.5);
+        const std::vector<Seen> all = seenObjects();
+        ASSERT_THAT(drawnUnder(all, "lesson/talk"), testing::Not(testing::IsEmpty()));
+        for (const Seen& words : drawnUnder(all, "lesson/talk"))
+            for (const Seen& counter : drawnUnder(all, "kitchen/wraps"))
+                EXPECT_FALSE(overlap(words.box, counter.box)) << "step " << step << ": " << counter.path;
+    }
+}
 
 } // namespace
 } // namespace test

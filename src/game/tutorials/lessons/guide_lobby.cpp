@@ -74,7 +74,6 @@ private:
         teach(Lesson::lobby, {.texts = talks,
                               .sections = {firstStart(), kitchenUpgrade(), tasksAndDecorations(), waiters()},
                               .pause = pauseSeconds,
-                              .pelloraStays = true,
                               .keepsMask = true,
                               .sendsStatistics = true});
     }
@@ -137,8 +136,10 @@ LessonSection GuideLobby::tasksAndDecorations() const {
         {.await = tap, .endsOn = Cue::tasksOpened, .holds = {LessonRule::taskListStaysPut},
          .marks = LessonMark::tasksAndDecorations, .text = 5, .target = onScreen(&Screen::b_renwu),
          .bubble = Vec2{0, 116}, .lightsAfter = readFirstSeconds},
+        // The tasks fill the screen, and the bubble has room only beside them.
         {.await = tap, .endsOn = Cue::taskClaimed, .holds = {LessonRule::awaitsTaskClaim}, .text = 6,
-         .target = taskRowButton, .behind = taskRow, .bubble = Vec2{70, -145}, .saves = Saves::onLeaving},
+         .target = taskRowButton, .behind = taskRow, .bubble = Vec2{70, -145}, .sparesPellora = true,
+         .saves = Saves::onLeaving},
         {.await = tap, .endsOn = Cue::tasksClosed, .target = onScreen(&Screen::guide_step27), .saves = Saves::onLeaving},
         // The panel opens on the decorations' page, so step 29, which would turn to it, is passed over.
         {.await = tap, .endsOn = Cue::upgradesOpened, .text = 7, .target = onScreen(&Screen::b_upgrade_zhuangshi),

@@ -104,17 +104,12 @@ void GuideShop1::writeScripts() {
     teach(Lesson::truck, {.texts = talks,
                           .sections = {firstCustomers(), secondFood(), salad(), newTopping(13, 14, trans_fanqie),
                                        newTopping(16, 15, trans_xilanhua), popcorn()},
-                          .pelloraStays = true,
                           .sendsStatistics = true,
                           .holds = {LessonRule::guestsComeAtOnce},
                           .holdsWhileLoaded = {LessonRule::ownsCamera}});
     // Customers keep coming at once while a tip holds the kitchen up.
-    teach(
-        Lesson::burntTip,
-        {.texts = talksOther, .sections = {burntTip()}, .pelloraStays = true, .holds = {LessonRule::guestsComeAtOnce}});
-    teach(
-        Lesson::goldTip,
-        {.texts = talksOther, .sections = {goldTip()}, .pelloraStays = true, .holds = {LessonRule::guestsComeAtOnce}});
+    teach(Lesson::burntTip, {.texts = talksOther, .sections = {burntTip()}, .holds = {LessonRule::guestsComeAtOnce}});
+    teach(Lesson::goldTip, {.texts = talksOther, .sections = {goldTip()}, .holds = {LessonRule::guestsComeAtOnce}});
 }
 
 void GuideShop1::onSectionEnd() {
@@ -197,8 +192,9 @@ LessonSection GuideShop1::burntTip() const {
     // Black food would be lost on a dimmed grill.
     const auto grill = [this] { return target(burntFood) ? target(burntFood)->parent()->parent() : nullptr; };
     return {.beginsOn = Cue::burnt, .keeps = burntFood, .steps = {
+        // The hint runs across the whole kitchen below a street of customers: there is room for the words alone.
         {.await = pickUp, .endsOn = Cue::pickedUpBurnt, .text = 0, .target = burntFood, .to = trans_rubbish,
-         .behind = grill},
+         .behind = grill, .hidesPellora = true},
         {.await = drop, .endsOn = Cue::binned, .backOn = Cue::missed, .text = LessonStep::sameText,
          .saves = Saves::onArrival},
     }};

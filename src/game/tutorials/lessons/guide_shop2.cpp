@@ -34,11 +34,12 @@ LessonSection kebabAndSauce() {
     return {.level = 0, .steps = {
         {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
         {.await = tap, .endsOn = Cue::placed, .keeps = skewerPlate, .text = 1,
-         .target = inKitchen(&Kitchen::guide_panziR)},
+         .target = inKitchen(&Kitchen::guide_panziR), .hidesPellora = true},
         {.await = tap, .endsOn = Cue::started, .text = 2, .target = inKitchen(&Kitchen::guide_kaorouR),
-         .bubble = Vec2{-220, 0}},
+         .bubble = Vec2{-220, 0}, .hidesPellora = true},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 3, .target = inKitchen(&Kitchen::guide_kaoroujiangShaozi),
-         .to = skewerPlate, .behind = inKitchen(&Kitchen::guide_kaoroujiangR), .finger = FingerShows::atOnce},
+         .to = skewerPlate, .behind = inKitchen(&Kitchen::guide_kaoroujiangR), .finger = FingerShows::atOnce,
+         .hidesPellora = true},
         dropping({.text = LessonStep::sameText, .deafFor = LessonStep::throughout}),
     }};
 }
@@ -46,9 +47,11 @@ LessonSection kebabAndSauce() {
 LessonSection deepFryer() {
     return {.level = 9, .steps = {
         {.await = reading, .text = 4, .bubble = Vec2{110, -65}},
-        {.await = tap, .endsOn = Cue::started, .text = 5, .target = inKitchen(&Kitchen::guide_chipM)},
-        {.await = waiting, .endsOn = Cue::cooked, .text = 6},
-        {.await = tap, .endsOn = Cue::handedOver, .text = 7, .target = inKitchen(&Kitchen::guide_chipM)},
+        {.await = tap, .endsOn = Cue::started, .text = 5, .target = inKitchen(&Kitchen::guide_chipM),
+         .hidesPellora = true},
+        {.await = waiting, .endsOn = Cue::cooked, .text = 6, .hidesPellora = true},
+        {.await = tap, .endsOn = Cue::handedOver, .text = 7, .target = inKitchen(&Kitchen::guide_chipM),
+         .hidesPellora = true},
     }};
 }
 // clang-format on

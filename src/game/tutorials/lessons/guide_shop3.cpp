@@ -93,8 +93,9 @@ LessonSection GuideShop3::firstIceCream() const {
     return {.level = 0, .steps = {
         {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
         {.await = tap, .endsOn = Cue::placed, .keeps = iceCreamBox, .text = 1, .target = guide_boxR, .bubble = Vec2{0, 50},
-         .delay = 1},
-        {.await = tap, .endsOn = Cue::started, .text = 2, .target = guide_waffleM, .bubble = Vec2{-220, 0}},
+         .hidesPellora = true, .delay = 1},
+        {.await = tap, .endsOn = Cue::started, .text = 2, .target = guide_waffleM, .bubble = Vec2{-220, 0},
+         .hidesPellora = true},
         {.await = waiting, .endsOn = Cue::cooked, .keeps = waffle, .text = 3, .target = guide_waffleM,
          .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 4, .target = waffle, .to = iceCreamBox,

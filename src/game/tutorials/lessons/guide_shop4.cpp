@@ -77,6 +77,7 @@ private:
     Handle<Object> guide_roumo_sheng; // the ground meat
     Handle<Object> guide_roumo_shu;   // the fried sauce
     Handle<Object> guide_chaoguo;     // the wok
+    Handle<Object> wrapCounter;       // where the wraps are laid out
 };
 
 const RegisteredLesson<GuideShop4> registered{"GuideShop4"};
@@ -95,6 +96,7 @@ void GuideShop4::describe(Schema& schema) {
     schema.field("guide_roumo_sheng", guide_roumo_sheng);
     schema.field("guide_roumo_shu", guide_roumo_shu);
     schema.field("guide_chaoguo", guide_chaoguo);
+    schema.option("wrapCounter", wrapCounter);
 }
 
 void GuideShop4::writeScripts() {
@@ -107,12 +109,16 @@ void GuideShop4::writeScripts() {
 LessonSection GuideShop4::firstWrap() const {
     return {.level = 0, .steps = {
         {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
-        {.await = tap, .endsOn = Cue::placed, .keeps = wrapBox, .text = 1, .target = guide_boxR, .bubble = Vec2{0, 50},
-         .delay = 1},
-        {.await = tap, .endsOn = Cue::started, .text = 2, .target = guide_duckRaw, .bubble = Vec2{0, 0}},
-        {.await = waiting, .endsOn = Cue::cooked, .text = 3, .target = guide_DuckM, .bubble = Vec2{0, 50}},
-        {.await = tap, .endsOn = Cue::handedOver, .text = 4, .target = guide_DuckM},
-        {.await = tap, .endsOn = Cue::handedOver, .keeps = duckPortion, .text = 5, .target = guide_DuckCut},
+        // The wrap is laid out on its counter, and waits there for the meat.
+        {.await = tap, .endsOn = Cue::placed, .keeps = wrapBox, .text = 1, .target = guide_boxR, .inSight = wrapCounter,
+         .bubble = Vec2{0, 50}, .hidesPellora = true, .delay = 1},
+        {.await = tap, .endsOn = Cue::started, .text = 2, .target = guide_duckRaw, .inSight = wrapCounter,
+         .bubble = Vec2{0, 0}, .hidesPellora = true},
+        {.await = waiting, .endsOn = Cue::cooked, .text = 3, .target = guide_DuckM, .inSight = wrapCounter,
+         .bubble = Vec2{0, 50}},
+        {.await = tap, .endsOn = Cue::handedOver, .text = 4, .target = guide_DuckM, .inSight = wrapCounter},
+        {.await = tap, .endsOn = Cue::handedOver, .keeps = duckPortion, .text = 5, .target = guide_DuckCut,
+         .inSight = wrapCounter},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 6, .target = duckPortion, .to = wrapBox},
         dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 7, .target = wrapBox, .to = orderBubble, .bubble = Vec2{350, 0},
@@ -125,8 +131,9 @@ LessonSection GuideShop4::noodles() const {
     return {.level = 4, .steps = {
         {.await = reading, .text = 8, .bubble = Vec2{0, 0}},
         {.await = tap, .endsOn = Cue::placed, .keeps = noodleBowl, .text = 9, .target = guide_wanR, .bubble = Vec2{0, 50},
-         .delay = 1},
-        {.await = tap, .endsOn = Cue::started, .text = 10, .target = guide_mian_sheng, .bubble = Vec2{0, 0}},
+         .hidesPellora = true, .delay = 1},
+        {.await = tap, .endsOn = Cue::started, .text = 10, .target = guide_mian_sheng, .bubble = Vec2{0, 0},
+         .hidesPellora = true},
         {.await = waiting, .endsOn = Cue::cooked, .text = 11, .target = guide_mianM, .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 12, .target = guide_mian_shu, .to = noodleBowl,
          .bubble = Vec2{-100, 60}, .finger = atOnce},
@@ -145,7 +152,7 @@ LessonSection GuideShop4::friedSauce() const {
         dropping(),
         // A tap puts the meat into the wok, which ends the step; the wok is lit for those who drag it there instead.
         {.await = tap, .endsOn = Cue::dropped, .text = 16, .target = guide_roumo_sheng, .behind = guide_chaoguo,
-         .bubble = Vec2{0, 0}},
+         .bubble = Vec2{0, 0}, .hidesPellora = true},
         {.await = waiting, .endsOn = Cue::cooked, .text = 17, .target = guide_chaoguo, .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 18, .target = guide_roumo_shu, .to = noodleBowl,
          .bubble = Vec2{-200, 0}, .finger = atOnce},

@@ -78,7 +78,7 @@ void GuideShop5::writeScripts() {
 LessonSection GuideShop5::salmonSushi() const {
     return {.level = 0, .steps = {
         {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
-        {.await = tap, .endsOn = Cue::started, .target = guide_mifanR},
+        {.await = tap, .endsOn = Cue::started, .target = guide_mifanR, .hidesPellora = true},
         {.await = waiting, .endsOn = Cue::cooked, .text = 1, .target = guide_mifanR, .bubble = Vec2{0, 50}},
         {.await = pickUp, .endsOn = Cue::pickedUp, .target = guide_mifan, .to = guide_anban},
         dropping(),
@@ -97,8 +97,8 @@ LessonSection GuideShop5::salmonSushi() const {
 LessonSection GuideShop5::tempura() const {
     return {.level = 5, .steps = {
         {.await = reading, .text = 3, .bubble = Vec2{0, 0}},
-        {.await = tap, .endsOn = Cue::placed, .target = guide_qieziR},
-        {.await = tap, .endsOn = Cue::started, .target = batteredPiece, .behind = guide_miangang},
+        {.await = tap, .endsOn = Cue::placed, .target = guide_qieziR, .hidesPellora = true},
+        {.await = tap, .endsOn = Cue::started, .target = batteredPiece, .behind = guide_miangang, .hidesPellora = true},
     }};
 }
 

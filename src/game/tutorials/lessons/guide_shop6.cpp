@@ -105,17 +105,19 @@ void GuideShop6::writeScripts() {
 LessonSection GuideShop6::pineappleMachine() const {
     return {.level = 0, .steps = {
         {.await = reading, .text = 0, .bubble = Vec2{0, 0}},
-        {.await = tap, .endsOn = Cue::started, .text = 1, .target = guide_boluo, .bubble = Vec2{0, 50}},
+        {.await = tap, .endsOn = Cue::started, .text = 1, .target = guide_boluo, .bubble = Vec2{0, 50},
+         .hidesPellora = true},
     }};
 }
 
 LessonSection GuideShop6::friedRice() const {
     return {.level = 6, .steps = {
         {.await = reading, .text = 2, .bubble = Vec2{0, 0}},
-        {.await = tap, .endsOn = Cue::started, .text = 3, .target = guide_boluo, .bubble = Vec2{0, 50}},
+        {.await = tap, .endsOn = Cue::started, .text = 3, .target = guide_boluo, .bubble = Vec2{0, 50},
+         .hidesPellora = true},
         {.await = waiting, .endsOn = Cue::cooked, .target = guide_boluoji},
-        {.await = tap, .endsOn = Cue::placed, .text = 4, .target = guide_boluoWanR},
-        {.await = tap, .endsOn = Cue::started, .text = 5, .target = guide_rice},
+        {.await = tap, .endsOn = Cue::placed, .text = 4, .target = guide_boluoWanR, .hidesPellora = true},
+        {.await = tap, .endsOn = Cue::started, .text = 5, .target = guide_rice, .hidesPellora = true},
         {.await = waiting, .endsOn = Cue::cooked, .target = guide_tieBan},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 6, .target = guide_riceStack, .to = pineappleBowl,
          .bubble = Vec2{200, 140}, .finger = atOnce},
@@ -129,7 +131,7 @@ LessonSection GuideShop6::pineappleOnRice() const {
          .lightsAfter = readFirstSeconds, .whenLit = putOutRiceBowl},
         {.await = waiting, .endsOn = Cue::cooked, .target = guide_boluoji},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 8, .target = dicedPineapple, .to = pineappleBowl,
-         .bubble = Vec2{200, 140}, .finger = atOnce, .withPellora = true},
+         .bubble = Vec2{200, 140}, .finger = atOnce},
         dropping(),
     }};
 }
@@ -142,7 +144,7 @@ LessonSection GuideShop6::grilledShrimp() const {
         {.await = drop, .endsOn = Cue::started, .backOn = Cue::missed},
         {.await = waiting, .endsOn = Cue::cooked, .target = guide_kaolu},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 10, .target = guide_kaolu, .to = pineappleBowl,
-         .finger = atOnce, .withPellora = true},
+         .finger = atOnce},
         {.await = drop, .endsOn = Cue::handedOver, .backOn = Cue::missed},
     }};
 }
@@ -150,7 +152,8 @@ LessonSection GuideShop6::grilledShrimp() const {
 LessonSection GuideShop6::soup() const {
     return {.level = 18, .steps = {
         {.await = reading, .text = 11, .bubble = Vec2{0, 0}},
-        {.await = tap, .endsOn = Cue::started, .text = 12, .target = guide_shengTang, .bubble = Vec2{0, 50}},
+        {.await = tap, .endsOn = Cue::started, .text = 12, .target = guide_shengTang, .bubble = Vec2{0, 50},
+         .hidesPellora = true},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 13, .target = guide_shengXia, .to = guide_tangGuo,
          .bubble = Vec2{200, 140}, .finger = atOnce},
         dropping(),

@@ -1,6 +1,9 @@
 #include "game/tutorials/overlay/lesson_overlay.h"
 
+#include "engine/objects/placed.h"
 #include "game/tutorials/overlay/kept_in_view.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -44,10 +47,28 @@ void LessonOverlay::clear() {
     finger().object().hide();
 }
 
-void LessonOverlay::placeBubble(const std::array<Object*, 3>& about) {
+std::vector<Rect> LessonOverlay::pressable() const {
+    std::vector<Rect> areas;
+    for (const Placed& placed : drawingOrder()) {
+        const Object& seen = *placed.object;
+        // What is drawn after the bubble, such as a pop-up, lies above it anyway.
+        if (&seen == &bubble().object())
+            break;
+        if (seen.bindings().empty())
+            continue;
+        // A sheet over the whole screen, such as the clouds between two screens, is no button.
+        const Rect box = placed.transform.bounds(seen.rect());
+        if (box.joined(canvasRect) != box && Pointer::reach(seen))
+            areas.push_back(box);
+    }
+    return areas;
+}
+
+void LessonOverlay::placeBubble(const std::array<Object*, 4>& about) {
     std::ranges::copy(about, bubbleAvoids_.begin());
     keptInView_ = KeptInView::areas();
     std::vector<Rect> areas = keptInView_;
+    std::ranges::copy(pressable(), std::back_inserter(areas));
     std::ranges::copy(finger().areas(), std::back_inserter(areas));
     for (const Object* object : about)
         if (object != nullptr)
@@ -55,10 +76,11 @@ void LessonOverlay::placeBubble(const std::array<Object*, 3>& about) {
     bubble().keepClearOf(areas);
 }
 
-void LessonOverlay::update() {
-    // A customer may sit down, and show an order, while Pellora is already talking.
+void LessonOverlay::layOut() {
+    // A customer may come, and show an order, while Pellora is already talking. Late in the frame, once everyone has
+    // moved.
     if (bubble().object().shown() && KeptInView::areas() != keptInView_)
-        placeBubble({bubbleAvoids_[0].get(), bubbleAvoids_[1].get(), bubbleAvoids_[2].get()});
+        placeBubble({bubbleAvoids_[0].get(), bubbleAvoids_[1].get(), bubbleAvoids_[2].get(), bubbleAvoids_[3].get()});
 }
 
 } // namespace game

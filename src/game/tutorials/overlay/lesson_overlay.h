@@ -20,15 +20,17 @@ public:
     void light(Object* target, const std::array<Object*, 2>& beneath);
     /// Leaves only the mask, which lets nothing be touched.
     void clear();
-    /// Moves the bubble out of the way of the finger, of these objects (any may be null) and of all that is kept in
-    /// view.
-    void placeBubble(const std::array<Object*, 3>& about);
+    /// Moves the bubble out of the way of the finger, of these objects (any may be null), of all that is kept in view
+    /// and of all that a press would reach.
+    void placeBubble(const std::array<Object*, 4>& about);
 
     SpeechBubble& bubble() const { return *i_talkBack; }
     LessonFinger& finger() const { return *i_finger; }
 
 private:
-    void update() override;
+    void layOut() override;
+    /// Where a press would now reach something of the game.
+    std::vector<Rect> pressable() const;
 
     Handle<Image> myImage;
     /// An unseen sheet above what is lit.
@@ -37,7 +39,7 @@ private:
     Handle<LessonFinger> i_finger;
     Spotlight spotlight_;
     /// What the bubble was last placed among, to be placed again when more is to be kept in view.
-    std::array<Handle<Object>, 3> bubbleAvoids_;
+    std::array<Handle<Object>, 4> bubbleAvoids_;
     std::vector<Rect> keptInView_;
 };
 

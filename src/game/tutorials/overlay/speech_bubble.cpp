@@ -19,14 +19,18 @@ constexpr float searchStep = 20;
 constexpr int searchReach = 50;
 /// A narrower and taller bubble, which leaves room for Pellora beside a wide order.
 constexpr float narrowWidth = 400;
+/// Wide enough for any text on one line.
+constexpr float oneLine = 10000;
 
-/// How much of the areas the part hides; without end if it is not wholly on the screen.
+/// How much of the areas the part hides, with the air around it; without end if it is not wholly on the screen, where
+/// it may come up to the edge.
 float coveredBy(const Rect& part, const std::vector<Rect>& areas) {
     if (part.intersection(canvasRect) != part)
         return std::numeric_limits<float>::infinity();
+    const Rect aired{part.min - gap, part.max + gap};
     float covered = 0;
     for (const Rect& area : areas)
-        if (const Rect common = part.intersection(area); !common.empty())
+        if (const Rect common = aired.intersection(area); !common.empty())
             covered += common.size().x * common.size().y;
     return covered;
 }
@@ -45,7 +49,7 @@ Place nearestFreePlace(const std::vector<Rect>& parts, Vec2 preferred, const std
             const Vec2 shift = Vec2{static_cast<float>(column), static_cast<float>(row)} * searchStep;
             Place place{preferred + shift, 0, shift.length()};
             for (const Rect& part : parts)
-                place.covered += coveredBy({part.min + place.centre - gap, part.max + place.centre + gap}, areas);
+                place.covered += coveredBy({part.min + place.centre, part.max + place.centre}, areas);
             if (std::tie(place.covered, place.distance) < std::tie(best.covered, best.distance))
                 best = place;
         }
@@ -72,7 +76,7 @@ void SpeechBubble::say(const std::string& text, bool withPellora, bool asksForTa
         fullWidth_ = object().size().x;
         textInset_ = fullWidth_ - t_talk->object().size().x;
     }
-    fitText(fullWidth_);
+    fitText(fullWidth_, false);
     object().show();
     arrow->hide();
     withPellora_ = withPellora;
@@ -81,15 +85,17 @@ void SpeechBubble::say(const std::string& text, bool withPellora, bool asksForTa
     typing_ = startRoutine(talkStrAction());
 }
 
-void SpeechBubble::fitText(float width) {
+void SpeechBubble::fitText(float width, bool snug) {
     Object& label = t_talk->object();
     // Measured whole, while the typewriter may have shown only part of it.
     const std::string shown = t_talk->text();
     t_talk->setText(encodeUtf8(str_talk));
+    if (snug)
+        width = std::min(width, t_talk->measure(oneLine).x + 1 + textInset_);
     const float height = t_talk->measure(width - textInset_).y + 1;
     t_talk->setText(shown);
     label.setSize({width - textInset_, height});
-    object().setSize({width, std::max(height + 2 * textMargin, leastHeight)});
+    object().setSize({width, snug ? height + 2 * textMargin : std::max(height + 2 * textMargin, leastHeight)});
 }
 
 Routine SpeechBubble::talkStrAction() {
@@ -126,18 +132,20 @@ void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
     struct Look {
         bool withPellora;
         float width;
+        bool snug = false;
     };
     // Where there is no room for Pellora beside the bubble, it grows narrower, and else she steps aside rather
-    // than hide what the player needs.
+    // than hide what the player needs; at the last it shrinks to its words.
     std::vector looks{Look{withPellora_, fullWidth_}};
     if (withPellora_) {
         looks.push_back({true, narrowWidth});
         looks.push_back({false, fullWidth_});
     }
+    looks.push_back({false, fullWidth_, true});
     std::optional<std::pair<Look, Place>> chosen;
     for (const Look& look : looks) {
         showPellora(look.withPellora);
-        fitText(look.width);
+        fitText(look.width, look.snug);
         const Place place = nearestFreePlace(parts(), preferred_, areas);
         if (!chosen || place.covered == 0)
             chosen = {look, place};
@@ -145,7 +153,7 @@ void SpeechBubble::keepClearOf(const std::vector<Rect>& areas) {
             break;
     }
     showPellora(chosen->first.withPellora);
-    fitText(chosen->first.width);
+    fitText(chosen->first.width, chosen->first.snug);
     object().setPosition(chosen->second.centre);
 }
 

@@ -16,14 +16,16 @@ public:
 
     void prefer(Vec2 place) { preferred_ = place; }
     /// Moves to the place nearest to the preferred one at which it covers the least of these areas: with Pellora
-    /// beside it if there is room, narrower if that makes room, else without her.
+    /// beside it if there is room, narrower if that makes room, else without her, and at the last snug around its
+    /// words.
     void keepClearOf(const std::vector<Rect>& areas);
     /// What the bubble and Pellora take up on the screen.
     std::vector<Rect> areas() const;
 
 private:
     Routine talkStrAction();
-    void fitText(float width);
+    /// Snug, it is only as wide as its words on one line, and no taller than they need.
+    void fitText(float width, bool snug);
     void showPellora(bool shown);
     /// What the bubble and Pellora take up, around the bubble's centre.
     std::vector<Rect> parts() const;
