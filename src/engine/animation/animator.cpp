@@ -142,6 +142,10 @@ std::vector<std::string> Animator::skins() const {
     return {names.begin(), names.end()};
 }
 
+bool Animator::hasClip(const std::string& clip) const {
+    return rig_->clip(clip) != nullptr;
+}
+
 std::string Animator::clip() const {
     return current_.clip ? current_.clip->name : "";
 }

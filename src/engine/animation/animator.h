@@ -39,6 +39,7 @@ public:
     /// 0 holds the pose.
     void setSpeed(float speed) { speed_ = speed; }
 
+    bool hasClip(const std::string& clip) const;
     /// The clip that is playing or holding its last pose; empty if there is none.
     std::string clip() const;
     bool isPlaying() const { return current_.clip && !finished_; }
