@@ -1,6 +1,11 @@
 # Defines the target bake_audio, which renders every tune and effect to ${MARMALOO_DATA_DIR}/audio/NAME.ogg
 # and lists them in index.tsv there. See docs/sound.md.
 
+# Plays the scores on the sound font.
+pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
+add_executable(marmaloo-perform tools/perform/main.cpp)
+target_link_libraries(marmaloo-perform PRIVATE PkgConfig::fluidsynth)
+
 function(marmaloo_add_audio_target)
     set(assets "${PROJECT_SOURCE_DIR}/assets/audio")
     set(scripts "${PROJECT_SOURCE_DIR}/scripts/audio")
@@ -20,7 +25,7 @@ function(marmaloo_add_audio_target)
         if(source IN_LIST tunes)
             set(kind tune)
         endif()
-        set(inputs "${scripts}/score.sh")
+        set(inputs "${scripts}/score.sh" marmaloo-perform)
         if(source MATCHES "\\.sox$")
             set(inputs "${scripts}/recipe.sh" ${recipe_parts})
         endif()
@@ -28,7 +33,8 @@ function(marmaloo_add_audio_target)
         set(clip "${MARMALOO_DATA_DIR}/audio/${name}.ogg")
         add_custom_command(
             OUTPUT "${clip}"
-            COMMAND "${scripts}/bake" ${kind} "${source}" "${clip}"
+            COMMAND ${CMAKE_COMMAND} -E env MARMALOO_PERFORM=$<TARGET_FILE:marmaloo-perform>
+                "${scripts}/bake" ${kind} "${source}" "${clip}"
             DEPENDS "${source}" "${scripts}/bake" ${inputs}
             COMMENT "Baking ${kind} ${name}"
             VERBATIM)

@@ -52,6 +52,14 @@ install(DIRECTORY ${MARMALOO_DATA_DIR}/ DESTINATION ${MARMALOO_DATA_DESTINATION}
 install(TARGETS marmaloo)
 install(FILES packaging/marmaloo.desktop DESTINATION share/applications)
 install(FILES packaging/marmaloo.svg DESTINATION share/icons/hicolor/scalable/apps)
+# Who made what, with the licences of the fonts and the sound font that the game carries, and what each version
+# changed, compressed as Debian has it.
+add_custom_command(OUTPUT changelog.gz DEPENDS packaging/changelog
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog changelog
+    COMMAND gzip -9 --no-name --force changelog VERBATIM)
+add_custom_target(changelog DEPENDS changelog.gz)
+add_dependencies(marmaloo changelog)
+install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION share/doc/marmaloo)
 
 # An upgrade removes the data that an earlier version left in the old folder, by the names that the data has, so that
 # the save beside it (prefs.json, its backup and any damaged copies) is all that stays. The index of the pictures,
@@ -72,18 +80,25 @@ install(CODE [[
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME marmaloo)
-set(CPACK_PACKAGE_CONTACT "Marmaloo developers")
+set(CPACK_PACKAGE_CONTACT "Marmaloo developers <developers@marmaloo.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual restaurant game")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Cook, plate and serve your way through six restaurants of forty levels \
-each, from a food truck to a Thai kitchen, before the customers lose their patience. In Chinese and English.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Cook, plate and serve your way through six restaurants of forty levels
+each, from a food truck to a Thai kitchen, before the customers lose their
+patience. In Chinese and English.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL opens OpenGL by name when the window is made, out of sight of the libraries that the program links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri")
+# The dialog of a game that cannot start draws its text in the display's core fonts, and shows nothing without them.
+# Debian lets a package only recommend fonts of the display, which may be another computer's; apt installs what a
+# package recommends.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xfonts-base)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
+# Moves the program to where Debian keeps its games.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian-layout.cmake)
 # The package needs only the game built, not the tests that `all` holds.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(CPack)

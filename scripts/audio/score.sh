@@ -1,6 +1,8 @@
 # Part of `bake`: plays an ABC score on the General MIDI instruments into $clip.
 
 readonly soundfont=${MARMALOO_SOUNDFONT:-/usr/share/sounds/sf3/FluidR3Mono_GM.sf3}
+# The build's own player of scores, which the build names; by hand, the one that scripts/build made.
+readonly performer=${MARMALOO_PERFORM:-$(dirname "$0")/../../build/release/bin/marmaloo-perform}
 readonly midi=$work/score.mid
 
 # abc2midi reports a short bar, a short voice or an unknown chord and still succeeds, so its words decide.
@@ -25,10 +27,11 @@ tune_samples() {
 # Loading only the instruments in use saves seconds for every score.
 perform_score() {
     [[ -f $soundfont ]] || fail "the sound font $soundfont is missing"
-    fluidsynth -niq -f /dev/null -r "$rate" -g 0.25 -O s32 -F "$clip" \
-        -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 -o synth.chorus.active=0 \
-        -o synth.reverb.room-size=0.5 -o synth.reverb.damp=0.4 -o synth.reverb.width=0.9 \
-        "$soundfont" "$midi" >"$work/synth.log" 2>&1 || fail "$(<"$work/synth.log")"
+    [[ -x $performer ]] || fail "$performer is missing: build it with scripts/build marmaloo-perform"
+    "$performer" "$soundfont" "$midi" "$clip" synth.sample-rate="$rate" synth.gain=0.25 audio.file.format=s32 \
+        synth.dynamic-sample-loading=1 synth.chorus.active=0 \
+        synth.reverb.room-size=0.5 synth.reverb.damp=0.4 synth.reverb.width=0.9 >"$work/synth.log" 2>&1 ||
+        fail "$(<"$work/synth.log")"
 }
 
 render_score() {

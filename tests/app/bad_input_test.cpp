@@ -32,9 +32,10 @@ TEST(BadInput, GivesOneMessageAndAFailureAndLeavesTheSaveAlone) {
          "$folder.game/bin/marmaloo-drive",
          "scenes/Lobby.xml:2"},
         {"flock $folder/lock ./marmaloo-drive", "another copy of the game"},
-        // Root may write anywhere, and so plays as nobody here.
-        {"chmod 555 $folder && $([ $(id -u) = 0 ] && echo setpriv --reuid=nobody --regid=nogroup --clear-groups) "
-         "./marmaloo-drive",
+        // Root may write anywhere, and so plays as nobody here. Nobody may not enter root's home, where the build may
+        // lie, so the game is copied into the case's folder.
+        {"mkdir $folder/bin && cp marmaloo-drive $folder/bin && cp -r ../data $folder && chmod 555 $folder && "
+         "$([ $(id -u) = 0 ] && echo setpriv --reuid=nobody --regid=nogroup --clear-groups) $folder/bin/marmaloo-drive",
          "cannot use the save folder /"},
     };
     const std::string save = R"({"playerGolds": 5})";

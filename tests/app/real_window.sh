@@ -117,4 +117,21 @@ kill -0 "$game" || fail "the game did not wait for the dialog to be closed"
 xdotool key --window "$dialog" Return
 wait "$game" && fail "exit code 0 from a game that could not start"
 grep -q "another copy of the game" "$scratch/log" || fail "the terminal was not told why"
+
+# SIGTERM ends a game that waits on the dialog, as it ends the game everywhere else. The script holds the lock itself,
+# so that the signal goes to the game.
+exec {lock}>>"$scratch/save/lock"
+flock --nonblock "$lock" || fail "the lock is taken"
+"$build/bin/marmaloo" --save-dir "$scratch/save" 2>"$scratch/log" {lock}>&- &
+game=$!
+eventually dialog_shown
+kill -TERM "$game"
+ended() {
+    ! kill -0 "$game" 2>/dev/null
+}
+eventually ended
+code=0
+wait "$game" || code=$?
+((code == 1)) || fail "exit code $code after SIGTERM on the dialog of a failed start"
+exec {lock}>&-
 echo "real window: passed"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it, starts the game in a window as its desktop entry does, and removes the
-# package again: nothing of it stays but the player's save. Needs an X display (xvfb-run), xdotool, and root or sudo.
+# package again: nothing of it stays but the player's save. Lintian must find no error in it. Needs an X display
+# (xvfb-run), xdotool, lintian, and root or sudo.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -27,10 +28,13 @@ source "$(dirname "$0")/helpers.sh"
 
 ! is_installed || fail "a marmaloo package is installed here already: remove it first"
 package=$("$root/scripts/package")
+lintian --fail-on error "$package" >"$scratch/lintian" 2>&1 || fail "lintian: $(<"$scratch/lintian")"
 installed=yes
 "${apt[@]}" install --no-install-recommends "$package" >/dev/null
+# A player's PATH, which Debian's /etc/profile gives to everyone but root.
+export PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 hash -r
-[[ $(command -v marmaloo) == /usr/bin/marmaloo ]] || fail "marmaloo is not /usr/bin/marmaloo"
+[[ $(command -v marmaloo) == /usr/games/marmaloo ]] || fail "marmaloo is not /usr/games/marmaloo"
 ls /usr/share/marmaloo-data/art/index.tsv /usr/share/icons/hicolor/scalable/apps/marmaloo.svg "$desktop_entry" >/dev/null
 
 export HOME=$scratch/home
@@ -49,7 +53,7 @@ wait "$game" || fail "exit code $? after SIGTERM"
 "${apt[@]}" remove marmaloo >/dev/null
 hash -r
 ! is_installed || fail "the package is still installed"
-for left in /usr/bin/marmaloo /usr/share/marmaloo-data "$desktop_entry"; do
+for left in /usr/games/marmaloo /usr/share/marmaloo-data /usr/share/doc/marmaloo "$desktop_entry"; do
     [[ ! -e $left ]] || fail "$left is left after removal"
 done
 [[ -f $save/prefs.json ]] || fail "removing the package removed the save"

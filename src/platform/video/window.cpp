@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -101,6 +103,10 @@ Window::Window(Mode mode)
 }
 
 void Window::showFailure(const std::string& message) {
+    // SDL turns SIGTERM and SIGINT into a request to quit, which the dialog never reads: they end the game at once
+    // instead, as a failed start. SDL keeps a handler that it finds in place.
+    for (const int signal : {SIGTERM, SIGINT})
+        std::signal(signal, [](int) { std::_Exit(EXIT_FAILURE); });
     // A display may turn away a connection that comes at once after the game's window has closed its own.
     constexpr int tries = 3;
     constexpr std::chrono::milliseconds pause(100);
