@@ -33,9 +33,11 @@ TEST(BadInput, GivesOneMessageAndAFailureAndLeavesTheSaveAlone) {
          "scenes/Lobby.xml:2"},
         {"flock $folder/lock ./marmaloo-drive", "another copy of the game"},
         // Root may write anywhere, and so plays as nobody here. Nobody may not enter root's home, where the build may
-        // lie, so the game is copied into the case's folder.
-        {"mkdir $folder/bin && cp marmaloo-drive $folder/bin && cp -r ../data $folder && chmod 555 $folder && "
-         "$([ $(id -u) = 0 ] && echo setpriv --reuid=nobody --regid=nogroup --clear-groups) $folder/bin/marmaloo-drive",
+        // lie, so the game is copied beside the case's folder.
+        {"trap 'rm -rf $folder.game' EXIT && mkdir -p $folder.game/bin && cp marmaloo-drive $folder.game/bin && "
+         "cp -r ../data $folder.game && chmod 555 $folder && "
+         "$([ $(id -u) = 0 ] && echo setpriv --reuid=nobody --regid=nogroup --clear-groups) "
+         "$folder.game/bin/marmaloo-drive",
          "cannot use the save folder /"},
     };
     const std::string save = R"({"playerGolds": 5})";
