@@ -117,9 +117,11 @@ void GameBean::catchUp7Day() {
     if (!isBuy7Day)
         return;
     const int daysReached = (FrameworkInit::nowTime - buyTime).days() + 1;
-    if (gemsDay < daysReached)
+    if (gemsDay < daysReached) {
         gemsDay = std::min(daysReached, packDayCount);
-    else if (nextTime > FrameworkInit::nowTime)
+        // Whatever shows the pack already must show the days that it has gained.
+        InterfaceHub::updateUI();
+    } else if (nextTime > FrameworkInit::nowTime)
         InterfaceHub::restartSevenDayTimer.raise();
 }
 

@@ -11,6 +11,7 @@
 #include "game/offers/challenge/activity_mananger.h"
 #include "game/offers/holiday/activity_sdj_libao_manager.h"
 #include "game/offers/packs/market_te_hui_control.h"
+#include "game/offers/packs/seven_days.h"
 
 #include <algorithm>
 
@@ -71,6 +72,10 @@ void MarketControl::wake() {
 
 void MarketControl::start() {
     isInGame = false;
+    // The start-up may have caught up with the days before this listened, or found the next day neither reached nor
+    // ahead on its own clock: a pack that waits for a day counts down to it all the same.
+    if (!mDayPackageTimer.running() && seven_days::waitsForNextDay())
+        start7DayTimer();
 }
 
 void MarketControl::showPanel(Object& panel) {

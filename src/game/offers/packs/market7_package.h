@@ -16,7 +16,9 @@ private:
     template <class T>
     using PerDay = std::array<T, GameBean::packDayCount>;
 
-    void onShow() override { init(); }
+    /// The cards follow the days as they unlock while the panel is open.
+    void onShow() override;
+    void onHide() override;
     void init();
     void showCard(int day);
     void onClick_GetGems();

@@ -33,7 +33,7 @@ void Market7PackageItem::wake() {
 
 void Market7PackageItem::updateUI() {
     using seven_days::Day;
-    const bool isWaiting = GameBean::isBuy7Day && seven_days::count(Day::unlocked) == 0;
+    const bool isWaiting = seven_days::waitsForNextDay();
     mBtnBuy->setSprite(isWaiting ? mBtnSpr[1] : mBtnSpr[0]);
     mBtnTitleTxt->object().setActive(!isWaiting);
     mTimeImg->setActive(isWaiting);

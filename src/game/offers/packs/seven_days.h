@@ -23,4 +23,9 @@ inline int count(Day state) {
     return days;
 }
 
+/// Every day unlocked so far is claimed, and one is still to come.
+inline bool waitsForNextDay() {
+    return GameBean::isBuy7Day && GameBean::gemsDay < GameBean::packDayCount && count(Day::unlocked) == 0;
+}
+
 } // namespace game::seven_days

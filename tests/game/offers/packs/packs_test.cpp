@@ -120,6 +120,46 @@ TEST_F(SevenDayPack, ANextDayThatFallsDueAsTheGameStartsUnlocksAsALaterOneDoes) 
     EXPECT_EQ(textOf("sevenDays/claim/label"), "立即领取");
 }
 
+TEST_F(SevenDayPack, TheOpenClaimPanelAndTheTileFollowADayThatUnlocksMeanwhile) {
+    buyInAnEarlierRun();
+    startOn("2026-12-29T11:59:50");
+    enterLobby();
+    openMarket(MarketPage::gems);
+    take("sevenDaysTile/b_buy");
+    EXPECT_TRUE(isShown("sevenDays/lock2"));
+    EXPECT_EQ(textOf("sevenDays/claim/label"), "已领取");
+
+    wait(20);
+    EXPECT_FALSE(isShown("sevenDays/lock2"));
+    EXPECT_TRUE(canReach(find("sevenDays/claim")));
+    EXPECT_EQ(textOf("sevenDays/claim/label"), "立即领取");
+    shot("seven-days-unlocked-while-open");
+    tap("sevenDays/close");
+    openMarket(MarketPage::gems);
+    EXPECT_EQ(textOf("sevenDaysTile/action"), "领 取");
+    EXPECT_FALSE(isShown("sevenDaysTile/time"));
+    shot("seven-days-tile-after-the-unlock");
+}
+
+// The clock set back moved the next day earlier than a whole day after the purchase, so the start-up, which counts
+// whole days, neither unlocks it nor finds it ahead.
+TEST_F(SevenDayPack, ANextDayThatTheStartUpPassesOverStillUnlocks) {
+    buyInAnEarlierRun();
+    startOn("2026-12-28T10:00:00");
+    earlierRun([this] {
+        enterLobby();
+        openMarket(MarketPage::gems);
+    });
+    startOn("2026-12-29T11:00:00");
+    enterLobby();
+    openMarket(MarketPage::gems);
+    wait(2);
+    EXPECT_EQ(GameBean::gemsDay, 2);
+    EXPECT_EQ(textOf("sevenDaysTile/action"), "领 取");
+    take("sevenDaysTile/b_buy");
+    EXPECT_EQ(textOf("sevenDays/claim/label"), "立即领取");
+}
+
 TEST_F(SevenDayPack, ItsPriceIsWrittenInChineseInBothLanguages) {
     enterLobby();
     for (const char* language : {"chinese", "english"}) {
