@@ -1,7 +1,6 @@
 #include "game/offers/packs/market7_package.h"
 
 #include "game/foundation/host/kv_platform.h"
-#include "game/foundation/ui/interface_hub.h"
 #include "game/foundation/ui/language.h"
 #include "game/lobby/popups/get_res_control.h"
 #include "game/offers/market/market_control.h"
@@ -46,19 +45,6 @@ void Market7Package::describe(Schema& schema) {
     schema.field("mNumAll", mNumAll);
     schema.handler("onClick_GetGems", this, &Market7Package::onClick_GetGems);
     schema.handler("onClick_Close", this, &Market7Package::onClick_Close);
-}
-
-void Market7Package::onShow() {
-    // Once the last day is claimed the pack is over, and the panel keeps showing the seven claimed days.
-    InterfaceHub::updateHUD.add(this, [this] {
-        if (GameBean::isBuy7Day)
-            init();
-    });
-    init();
-}
-
-void Market7Package::onHide() {
-    InterfaceHub::updateHUD.removeAll(this);
 }
 
 void Market7Package::init() {

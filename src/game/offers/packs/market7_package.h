@@ -16,9 +16,7 @@ private:
     template <class T>
     using PerDay = std::array<T, GameBean::packDayCount>;
 
-    /// The cards follow the days as they unlock while the panel is open.
-    void onShow() override;
-    void onHide() override;
+    void onShow() override { init(); }
     void init();
     void showCard(int day);
     void onClick_GetGems();

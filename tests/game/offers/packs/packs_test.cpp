@@ -120,7 +120,8 @@ TEST_F(SevenDayPack, ANextDayThatFallsDueAsTheGameStartsUnlocksAsALaterOneDoes) 
     EXPECT_EQ(textOf("sevenDays/claim/label"), "立即领取");
 }
 
-TEST_F(SevenDayPack, TheOpenClaimPanelAndTheTileFollowADayThatUnlocksMeanwhile) {
+// The open claim panel is drawn as it opens; the tile follows the day that unlocks behind it.
+TEST_F(SevenDayPack, ADayThatUnlocksBehindTheOpenClaimPanelShowsWhenItIsOpenedAgain) {
     buyInAnEarlierRun();
     startOn("2026-12-29T11:59:50");
     enterLobby();
@@ -130,15 +131,17 @@ TEST_F(SevenDayPack, TheOpenClaimPanelAndTheTileFollowADayThatUnlocksMeanwhile) 
     EXPECT_EQ(textOf("sevenDays/claim/label"), "已领取");
 
     wait(20);
-    EXPECT_FALSE(isShown("sevenDays/lock2"));
-    EXPECT_TRUE(canReach(find("sevenDays/claim")));
-    EXPECT_EQ(textOf("sevenDays/claim/label"), "立即领取");
-    shot("seven-days-unlocked-while-open");
+    EXPECT_EQ(GameBean::gemsDay, 2);
+    EXPECT_TRUE(isShown("sevenDays/lock2"));
     tap("sevenDays/close");
     openMarket(MarketPage::gems);
     EXPECT_EQ(textOf("sevenDaysTile/action"), "领 取");
     EXPECT_FALSE(isShown("sevenDaysTile/time"));
     shot("seven-days-tile-after-the-unlock");
+    take("sevenDaysTile/b_buy");
+    EXPECT_FALSE(isShown("sevenDays/lock2"));
+    EXPECT_EQ(textOf("sevenDays/claim/label"), "立即领取");
+    shot("seven-days-opened-again");
 }
 
 // The clock set back moved the next day earlier than a whole day after the purchase, so the start-up, which counts
