@@ -69,8 +69,10 @@ TEST(BrokenTable, EndsTheStartWithItsPlaceAndWritesNoSave) {
         {"Activity/setUps.json", "printf '[{},\\n{}]'", "setUps.json:2:4"},
         {"restaurants.tsv", "head -n 3 \"$real\"", "restaurants.tsv:4:1"},
         // An offer that would take the money and grant nothing.
-        {"offers.tsv", "(cat \"$real\" && printf 'gift-4\\tiap_gift_4\\t0\\t0\\t60\\t-\\t-\\ta\\tb\\n')",
-         "offers.tsv:40:2"},
+        {"offers.tsv",
+         "(head -n 1 \"$real\" && printf 'no-contents\\tiap_no_contents\\t0\\t0\\t60\\t-\\t-\\ta\\tb\\n' && "
+         "tail -n +2 \"$real\")",
+         "offers.tsv:2:2"},
         // Rows left out, which would otherwise go unseen or be blamed on another file.
         {"Shop_2/levels.tsv", "head -n -1 \"$real\"", "Shop_2/levels.tsv:41:1"},
         {"Shop_4/waiters.tsv", "head -n -1 \"$real\"", "Shop_4/waiters.tsv:5:1"},
