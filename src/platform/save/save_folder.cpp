@@ -42,7 +42,7 @@ FileDescriptor lockIn(const fs::path& folder) {
 }
 
 /// Each of the game's names in the folder is its own plain file or nothing. A folder of that name would fail every
-/// save of the session, and a link would be replaced by a plain file at the first, leaving its target behind in
+/// save of the run, and a link would be replaced by a plain file at the first, leaving its target behind in
 /// silence.
 void refuseAnythingButAFile(const fs::path& path) {
     const fs::file_type type = fs::symlink_status(path).type();
