@@ -186,12 +186,15 @@ TEST_F(Truck, APressOnTheSodaMachineTakesTheOldestFullCup) {
 
 TEST_F(Truck, PopcornFillsTheFreePlacesAndKeepsOneForTheBucketInTheHand) {
     openKitchen(lateLevel, {{"0_13", 1}});
-    const auto buckets = [] { return Scenes::root().getAll<FoodPlateControl>().size() - 1; }; // less the cup
+    const auto buckets = [] {
+        return std::ranges::count_if(Scenes::root().getAll<FoodPlateControl>(),
+                                     [](const FoodPlateControl* item) { return item->foodType == FoodType::baomihua; });
+    };
     tap("popcornMachine");
     wait(3);
     tap("popcornMachine");
     wait(3.6);
-    EXPECT_EQ(buckets(), 2U);
+    EXPECT_EQ(buckets(), 2);
     EXPECT_EQ(timesPlayed("popcorn-loop"), 1);
 
     throwAway(*itemOn("rack/place1"));
@@ -199,7 +202,7 @@ TEST_F(Truck, PopcornFillsTheFreePlacesAndKeepsOneForTheBucketInTheHand) {
     hold(*itemOn("rack/place0"), find("sodaMachine"));
     wait(7);
     release();
-    EXPECT_EQ(buckets(), 2U);
+    EXPECT_EQ(buckets(), 2);
     EXPECT_TRUE(itemOn("rack/place0") && itemOn("rack/place1"));
 }
 
