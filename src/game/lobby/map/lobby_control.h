@@ -92,8 +92,7 @@ private:
     std::vector<Handle<Object>> shopSigns;
     const ShopData* data = nullptr;
     std::string str_lock_cn = "等级~解锁";
-    /// The level is the player's, not one of the restaurant's.
-    std::string str_lock_en = "Unlock at player level ~";
+    std::string str_lock_en = "Unlock level ~";
 
     // The lobby's own panels, the host's pages and the debug buttons.
     void describeButtons(Schema& schema);

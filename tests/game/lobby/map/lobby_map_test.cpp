@@ -31,7 +31,7 @@ TEST_F(LobbyMap, ALockedRestaurantNamesItsLevelAndGoesOnSaleThere) {
     back();
     GameBean::gameLanguage = Language::english;
     tapShop(1);
-    EXPECT_EQ(textOf("lockLine"), fmt::format("Unlock at player level {}", barbecue().unlockCondition));
+    EXPECT_EQ(textOf("lockLine"), fmt::format("Unlock level {}", barbecue().unlockCondition));
     shot("buy-panel-locked-english");
     back();
 
