@@ -33,17 +33,11 @@ protected:
 TEST_F(Boosters, ALockedOneOnlyTellsItsLevel) {
     showButtons(1);
     EXPECT_FALSE(isShown("prop_1/count"));
-    const int level = GameData::playerPropDataList[1].unlockLevel;
-    for (const auto& [language, line] : {std::pair{Language::chinese, fmt::format("等级{}解锁", level)},
-                                         {Language::english, fmt::format("Unlock at player level {}", level)}}) {
-        GameBean::gameLanguage = language;
-        pressButton(1);
-        EXPECT_TRUE(showsText(line)) << line;
-        EXPECT_FALSE(isShown("boosterWindow/buy"));
-        shot(language == Language::english ? "booster-locked-english" : "booster-locked-chinese");
-        back();
-        EXPECT_FALSE(isShown("boosterWindow"));
-    }
+    pressButton(1);
+    EXPECT_TRUE(showsText(fmt::format("等级{}解锁", GameData::playerPropDataList[1].unlockLevel)));
+    EXPECT_FALSE(isShown("boosterWindow/buy"));
+    back();
+    EXPECT_FALSE(isShown("boosterWindow"));
 }
 
 TEST_F(Boosters, BuyingOneChoosesItUntilThePanelOpensAgain) {

@@ -17,7 +17,7 @@ namespace {
 const Registered<PropManager> registered{"PropManager"};
 
 constexpr std::string_view str_lock_cn = "等级~解锁";
-constexpr std::string_view str_lock_en = "Unlock at player level ~";
+constexpr std::string_view str_lock_en = "Unlock level ~";
 /// What the window's ribbon needs above its frame.
 constexpr float ribbonRoom = 60;
 
