@@ -185,11 +185,13 @@ TEST_P(FingerOnStep, PointsOnlyWhereTheStepAsks) {
     EXPECT_EQ(isShown("lesson/finger"), look.fingerShows);
 }
 
-// The duck's oven and carving board are lit without a finger, unlike the raw ducks before them.
+// The duck's oven and carving board are lit without a finger, unlike the raw ducks before them; the masks' hint starts
+// a second into the step, whether or not the text is through.
 INSTANTIATE_TEST_SUITE_P(, FingerOnStep,
                          testing::Values(FingerLook{Lesson::duck, 1, 0, 2, 2, false, -1, true},
                                          FingerLook{Lesson::duck, 1, 0, 3, 4, false, -1, false},
-                                         FingerLook{Lesson::duck, 1, 0, 5, 5, false, -1, false}),
+                                         FingerLook{Lesson::duck, 1, 0, 5, 5, false, -1, false},
+                                         FingerLook{Lesson::iceCream, 15, 21, 22, 22, true, 1.2, true}),
                          [](const auto& info) {
                              return fmt::format("Restaurant{}Step{}", static_cast<int>(info.param.lesson) + 1,
                                                 info.param.step);
