@@ -147,6 +147,56 @@ INSTANTIATE_TEST_SUITE_P(
         return fmt::format("Restaurant{}Step{}", static_cast<int>(info.param.lesson) + 1, info.param.step);
     });
 
+/// Whether a step's finger points the way, this long after its text begins to type (or, if negative, once the text is
+/// complete). The newcomer plays up to `from`, a step that ends by itself if it is not the step looked at.
+struct FingerLook {
+    Lesson lesson;
+    int level;
+    int first;
+    int from;
+    int step;
+    bool english;
+    double after;
+    bool fingerShows;
+};
+
+class FingerOnStep : public LessonTest, public testing::WithParamInterface<FingerLook> {};
+
+TEST_P(FingerOnStep, PointsOnlyWhereTheStepAsks) {
+    const FingerLook& look = GetParam();
+    for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
+        preset(keyOf(other), GuideManange::finished);
+    preset(keyOf(look.lesson), look.first);
+    if (look.english)
+        useEnglish();
+    openLevel(static_cast<int>(look.lesson) + 1, look.level);
+    follow(look.lesson, Manner::hasty, look.from);
+    waitUntil([&] { return lessons::step(look.lesson) == look.step; });
+    waitForNewText(look.lesson);
+    if (look.after < 0) {
+        waitUntil([&] { return !overlayOf(look.lesson).bubble().isTyping(); });
+        wait(0.5);
+    } else {
+        wait(look.after);
+        EXPECT_TRUE(overlayOf(look.lesson).bubble().isTyping()) << "the text is still typing";
+    }
+    ASSERT_EQ(lessons::step(look.lesson), look.step);
+    EXPECT_THAT(litObjects(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(isShown("lesson/finger"), look.fingerShows);
+}
+
+// The duck's oven and carving board are lit without a finger, unlike the raw ducks before them; the masks' hint starts
+// a second into the step, whether or not the text is through.
+INSTANTIATE_TEST_SUITE_P(, FingerOnStep,
+                         testing::Values(FingerLook{Lesson::duck, 1, 0, 2, 2, false, -1, true},
+                                         FingerLook{Lesson::duck, 1, 0, 3, 4, false, -1, false},
+                                         FingerLook{Lesson::duck, 1, 0, 5, 5, false, -1, false},
+                                         FingerLook{Lesson::iceCream, 15, 21, 22, 22, true, 1.2, true}),
+                         [](const auto& info) {
+                             return fmt::format("Restaurant{}Step{}", static_cast<int>(info.param.lesson) + 1,
+                                                info.param.step);
+                         });
+
 /// A Thai step that puts out a ready bowl of fried rice for the lesson: its level, and the step.
 class ThaiReadyBowl : public LessonTest, public testing::WithParamInterface<std::pair<int, int>> {};
 

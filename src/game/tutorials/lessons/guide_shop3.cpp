@@ -141,7 +141,7 @@ LessonSection GuideShop3::masks() const {
         {.await = reading, .text = 14, .target = guide_mask, .bubble = Vec2{0, 0}, .delay = 1},
         // The stock of masks is lit above the lesson's mask, and the piece picked up is carried there.
         {.await = pickUp, .endsOn = Cue::pickedUp, .holds = {LessonRule::shopItemLifted}, .text = 15,
-         .target = guide_mask, .to = orderBubble, .bubble = Vec2{0, -125}, .lightsAfter = 1,
+         .target = guide_mask, .to = orderBubble, .bubble = Vec2{0, -125}, .finger = atOnce, .lightsAfter = 1,
          .deafFor = LessonStep::throughout},
         serving({.dim = false}),
     }};

@@ -116,9 +116,11 @@ LessonSection GuideShop4::firstWrap() const {
          .bubble = Vec2{0, 0}, .hidesPellora = true},
         {.await = waiting, .endsOn = Cue::cooked, .text = 3, .target = guide_DuckM, .inSight = wrapCounter,
          .bubble = Vec2{0, 50}},
-        {.await = tap, .endsOn = Cue::handedOver, .text = 4, .target = guide_DuckM, .inSight = wrapCounter},
+        // The oven and the board are lit, and the words say what to do there: no finger points.
+        {.await = tap, .endsOn = Cue::handedOver, .text = 4, .target = guide_DuckM, .inSight = wrapCounter,
+         .finger = never},
         {.await = tap, .endsOn = Cue::handedOver, .keeps = duckPortion, .text = 5, .target = guide_DuckCut,
-         .inSight = wrapCounter},
+         .inSight = wrapCounter, .finger = never},
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 6, .target = duckPortion, .to = wrapBox},
         dropping(),
         {.await = pickUp, .endsOn = Cue::pickedUp, .text = 7, .target = wrapBox, .to = orderBubble, .bubble = Vec2{350, 0},
