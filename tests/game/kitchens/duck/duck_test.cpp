@@ -3,9 +3,11 @@
 #include "game/kitchens/duck/shop4_make_food_manager.h"
 #include "game/kitchens/duck/shop4_make_ingredients_contorl.h"
 #include "game/level/context/game_manager.h"
+#include "game/level/counter/rubbish_control.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/cookable.h"
 #include "game/level/food/drinks_control.h"
+#include "game/level/screen/game_hud.h"
 #include "support/kitchen_test.h"
 
 namespace test {
@@ -125,6 +127,20 @@ TEST_F(Duck, AWrapTakesItsOwnToppingsOnceTheDuckIsIn) {
     const GuestControl& guest = seatGuest({{FoodType::shop4_jianbing, {1, 0, 1, 1}}});
     drag(wrap.object(), guest.object());
     EXPECT_EQ(guest.order()[0].price, 28 + 10 + 10);
+}
+
+TEST_F(Duck, ARawToppingOverAnotherDishGoesBackEvenWithTheBinUnderThePointer) {
+    openKitchen(lateLevel);
+    tap("pancakeTray");
+    const FoodPlateControl& wrap = dishAt("wraps/place0");
+    GameHUD::instance->setEarnGolds(100, 0, 0);
+    const int takings = GameHUD::instance->takings();
+    hold(find("sproutTray/helping"), wrap.object());
+    GameManager::instance->tempRubbish = find("bin").require<RubbishControl>();
+    release();
+    EXPECT_EQ(GameHUD::instance->takings(), takings) << "no fee";
+    EXPECT_FALSE(wrap.hasStep(2));
+    EXPECT_TRUE(canReach(find("sproutTray/helping"))) << "home again";
 }
 
 TEST_F(Duck, TheWokFriesItsTwoIngredientsInEitherOrderAndNothingElse) {
