@@ -2,6 +2,7 @@
 #include "game/kitchens/duck/shop4_cut_food_control.h"
 #include "game/kitchens/duck/shop4_make_food_manager.h"
 #include "game/kitchens/duck/shop4_make_ingredients_contorl.h"
+#include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
 #include "game/level/counter/rubbish_control.h"
 #include "game/level/customers/guest_control.h"
@@ -110,6 +111,17 @@ TEST_F(Duck, ABurntDuckGoesNowhereButIntoTheBin) {
     EXPECT_EQ(stateOf("oven"), CookState::empty);
 }
 
+TEST_F(Duck, TheNoBurnBoosterKeepsARoastDuckReady) {
+    openKitchen();
+    PropManager::selectPropList.at(static_cast<std::size_t>(Booster::noBurn)) = true;
+    tap("duckTray");
+    waitUntil([] { return stateOf("oven") == CookState::cooked; });
+    wait(60);
+    EXPECT_EQ(stateOf("oven"), CookState::cooked);
+    tap("oven");
+    EXPECT_TRUE(boardHasDuck());
+}
+
 TEST_F(Duck, AWrapTakesItsOwnToppingsOnceTheDuckIsIn) {
     openKitchen(lateLevel, {{"3_10", 1}});
     tap("pancakeTray");
@@ -136,6 +148,7 @@ TEST_F(Duck, ARawToppingOverAnotherDishGoesBackEvenWithTheBinUnderThePointer) {
     GameHUD::instance->setEarnGolds(100, 0, 0);
     const int takings = GameHUD::instance->takings();
     hold(find("sproutTray/helping"), wrap.object());
+    shot("duck-sprouts-over-wrap");
     GameManager::instance->tempRubbish = find("bin").require<RubbishControl>();
     release();
     EXPECT_EQ(GameHUD::instance->takings(), takings) << "no fee";
