@@ -46,6 +46,9 @@ TEST(SaveFolder, ASaveThatIsThereButCannotBeUsedIsRefusedByNameAndNothingIsMoved
         {"mkdir prefs.json.bak", "{0}/prefs.json.bak is a folder"},
         {"mkdir prefs.json.bak.tmp", "{0}/prefs.json.bak.tmp is a folder"},
         {"mv prefs.json elsewhere.json && ln -s elsewhere.json prefs.json", "{0}/prefs.json is a link"},
+        {"mkdir lock", "{0}/lock is a folder"},
+        // Followed, a link would make its target's lock the folder's.
+        {"ln -s elsewhere lock", "{0}/lock is a link"},
         {"touch lock && chmod 555 .", "cannot write in the save folder {0}: Permission denied"},
         // Written but not listed, the folder cannot be synced, and a save would never be known to have landed.
         {"chmod 333 .", "cannot make sure of what is written in the save folder {0}, which needs it to be readable: "

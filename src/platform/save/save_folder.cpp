@@ -32,15 +32,6 @@ fs::path created(fs::path folder) {
     return folder;
 }
 
-/// The lock is the folder's business: a player is told about the folder.
-FileDescriptor lockIn(const fs::path& folder) {
-    try {
-        return {folder / "lock", O_RDWR | O_CREAT};
-    } catch (const std::system_error& failure) {
-        throw std::system_error(failure.code(), "cannot use the save folder " + folder.string());
-    }
-}
-
 /// Each of the game's names in the folder is its own plain file or nothing. A folder of that name would fail every
 /// save of the run, and a link would be replaced by a plain file at the first, leaving its target behind in
 /// silence.
@@ -53,6 +44,17 @@ void refuseAnythingButAFile(const fs::path& path) {
                                                           : "not a plain file";
     throw std::runtime_error(
         fmt::format("{} is {}, where the game keeps a plain file of its own: move it away", path.string(), kind));
+}
+
+/// The lock is the folder's business: a player is told about the folder. A lock reached through a link would be
+/// shared with whatever else links there, or made somewhere else altogether.
+FileDescriptor lockIn(const fs::path& folder) {
+    refuseAnythingButAFile(folder / "lock");
+    try {
+        return {folder / "lock", O_RDWR | O_CREAT | O_NOFOLLOW};
+    } catch (const std::system_error& failure) {
+        throw std::system_error(failure.code(), "cannot use the save folder " + folder.string());
+    }
 }
 
 /// The whole file, or nothing when there is none. A file that is there but cannot be read is no reason to start
@@ -93,7 +95,7 @@ bool isSave(const std::string& text) {
 }
 
 void writeAndSync(const fs::path& path, std::string_view text) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     while (!text.empty()) {
         const ssize_t written = ::write(file.get(), text.data(), text.size());
         if (written >= 0)
@@ -177,7 +179,7 @@ void SaveFolder::keepDamaged(const std::string& text) const {
 
 fs::path SaveFolder::nextDamagedPath() const {
     for (int number = 1;; ++number)
-        if (fs::path path = fmt::format("{}.damaged-{}", file_.string(), number); !fs::exists(path))
+        if (fs::path path = fmt::format("{}.damaged-{}", file_.string(), number); !fs::exists(fs::symlink_status(path)))
             return path;
 }
 

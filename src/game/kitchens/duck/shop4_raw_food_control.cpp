@@ -1,4 +1,5 @@
 #include "game/foundation/lessons/lesson_cues.h"
+#include "game/level/context/game_manager.h"
 #include "game/level/food/food_plate_control.h"
 #include "game/level/sources/drag_source.h"
 
@@ -20,11 +21,11 @@ private:
 
     void onHover() override { FoodPlateControl::offerStep(foodType, order); }
 
+    // A plate of another dish under the pointer sends it back, even with the bin there too.
     void onDrop() override {
-        FoodPlateControl* plate = FoodPlateControl::hovered(foodType);
-        if (!plate)
+        if (!GameManager::instance->tempEnterFoodPlate)
             dropInBin(*myData);
-        else if (plate->setState(order))
+        else if (FoodPlateControl* plate = FoodPlateControl::hovered(foodType); plate && plate->setState(order))
             playDropSound();
     }
 

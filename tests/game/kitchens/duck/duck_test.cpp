@@ -2,10 +2,13 @@
 #include "game/kitchens/duck/shop4_cut_food_control.h"
 #include "game/kitchens/duck/shop4_make_food_manager.h"
 #include "game/kitchens/duck/shop4_make_ingredients_contorl.h"
+#include "game/level/boosters/prop_manager.h"
 #include "game/level/context/game_manager.h"
+#include "game/level/counter/rubbish_control.h"
 #include "game/level/customers/guest_control.h"
 #include "game/level/food/cookable.h"
 #include "game/level/food/drinks_control.h"
+#include "game/level/screen/game_hud.h"
 #include "support/kitchen_test.h"
 
 namespace test {
@@ -108,6 +111,17 @@ TEST_F(Duck, ABurntDuckGoesNowhereButIntoTheBin) {
     EXPECT_EQ(stateOf("oven"), CookState::empty);
 }
 
+TEST_F(Duck, TheNoBurnBoosterKeepsARoastDuckReady) {
+    openKitchen();
+    PropManager::selectPropList.at(static_cast<std::size_t>(Booster::noBurn)) = true;
+    tap("duckTray");
+    waitUntil([] { return stateOf("oven") == CookState::cooked; });
+    wait(60);
+    EXPECT_EQ(stateOf("oven"), CookState::cooked);
+    tap("oven");
+    EXPECT_TRUE(boardHasDuck());
+}
+
 TEST_F(Duck, AWrapTakesItsOwnToppingsOnceTheDuckIsIn) {
     openKitchen(lateLevel, {{"3_10", 1}});
     tap("pancakeTray");
@@ -125,6 +139,21 @@ TEST_F(Duck, AWrapTakesItsOwnToppingsOnceTheDuckIsIn) {
     const GuestControl& guest = seatGuest({{FoodType::shop4_jianbing, {1, 0, 1, 1}}});
     drag(wrap.object(), guest.object());
     EXPECT_EQ(guest.order()[0].price, 28 + 10 + 10);
+}
+
+TEST_F(Duck, ARawToppingOverAnotherDishGoesBackEvenWithTheBinUnderThePointer) {
+    openKitchen(lateLevel);
+    tap("pancakeTray");
+    const FoodPlateControl& wrap = dishAt("wraps/place0");
+    GameHUD::instance->setEarnGolds(100, 0, 0);
+    const int takings = GameHUD::instance->takings();
+    hold(find("sproutTray/helping"), wrap.object());
+    shot("duck-sprouts-over-wrap");
+    GameManager::instance->tempRubbish = find("bin").require<RubbishControl>();
+    release();
+    EXPECT_EQ(GameHUD::instance->takings(), takings) << "no fee";
+    EXPECT_FALSE(wrap.hasStep(2));
+    EXPECT_TRUE(canReach(find("sproutTray/helping"))) << "home again";
 }
 
 TEST_F(Duck, TheWokFriesItsTwoIngredientsInEitherOrderAndNothingElse) {
