@@ -206,40 +206,48 @@ void LessonTest::inspect() {
     EXPECT_EQ(wordsArea.intersection(bubble), wordsArea) << "the words stick out of the bubble";
 }
 
-void LessonTest::expectNothingBehindPellora() {
-    const std::vector<Seen> all = seenObjects();
-    const auto named = [&all](std::string_view ending) {
-        return std::ranges::find_if(all, [ending](const Seen& seen) { return seen.path.ends_with(ending); });
-    };
-    const auto talk = named("lesson/talk");
-    const auto opening = named("talk/portrait/opening");
-    if (talk == all.end())
-        return;
-    // Her bubble and what is drawn of her, who shows only within the opening of her card.
+namespace {
+
+/// Something that Pellora and her bubble must leave in sight, and what it is to the player.
+struct KeptClear {
+    const Seen* seen;
+    Rect box;
+    std::string_view what;
+};
+
+std::vector<Seen>::const_iterator endingIn(const std::vector<Seen>& all, std::string_view ending) {
+    return std::ranges::find_if(all, [ending](const Seen& seen) { return seen.path.ends_with(ending); });
+}
+
+/// Her bubble and what is drawn of her, who shows only within the opening of her card.
+std::vector<Seen> pelloraIn(const std::vector<Seen>& all) {
+    const auto opening = endingIn(all, "talk/portrait/opening");
     std::vector<Seen> pellora = drawnUnder(all, "lesson/talk");
     for (Seen& part : pellora)
         if (opening != all.end() && part.isUnder("portrait/opening"))
             part.box = part.box.intersection(opening->box);
+    return pellora;
+}
 
-    const auto expectClearOf = [&](const Seen& seen, const Rect& box, std::string_view what) {
-        if (&seen > &*talk) // drawn above her
-            return;
-        for (const Seen& part : pellora)
-            if (overlap(part.box, box) && covered_.insert(fmt::format("{} {}", seen_.back(), seen.path)).second)
-                ADD_FAILURE() << "step " << seen_.back() << ": " << part.path << " covers " << what << " " << seen.path;
-    };
+void addPressables(const std::vector<Seen>& all, std::vector<KeptClear>& kept) {
     const Rect window{{0, 0}, {1334, 750}};
     for (const Seen& seen : all)
         // A sheet over the whole window, such as the clouds between two screens, is no button.
         if (seen.pressable && seen.point && !seen.isUnder("lesson") && seen.box.joined(window) != seen.box)
-            expectClearOf(seen, seen.box, "what can be pressed");
+            kept.push_back({&seen, seen.box, "what can be pressed"});
+}
+
+void addNameBoards(const std::vector<Seen>& all, std::vector<KeptClear>& kept) {
     // The restaurant screen's windows hide its name.
     const bool isWindowOpen =
         std::ranges::any_of(all, [](const Seen& seen) { return seen.isUnder("restaurant/panels"); });
     for (const std::string_view board : {"trimmings/board", "nameRibbon"})
         for (const Seen& seen : all)
             if (seen.draws && seen.isUnder(board) && !(isWindowOpen && board == "nameRibbon"))
-                expectClearOf(seen, seen.box, "the name board");
+                kept.push_back({&seen, seen.box, "the name board"});
+}
+
+void addCustomers(const std::vector<Seen>& all, std::vector<KeptClear>& kept) {
     for (const Seen& seen : all) {
         const std::size_t seat = seen.path.find("/seats/seat");
         if (!seen.draws || seat == std::string::npos)
@@ -247,9 +255,31 @@ void LessonTest::expectNothingBehindPellora() {
         // Below the counter's edge, where the customer stands, the counter hides it.
         const std::size_t customerEnd = seen.path.find('/', seen.path.find('/', seat + 7) + 1);
         Rect box = seen.box;
-        box.max.y = std::min(box.max.y, named(seen.path.substr(0, customerEnd))->box.max.y);
+        box.max.y = std::min(box.max.y, endingIn(all, seen.path.substr(0, customerEnd))->box.max.y);
         if (!box.empty())
-            expectClearOf(seen, box, "the customer or its order");
+            kept.push_back({&seen, box, "the customer or its order"});
+    }
+}
+
+} // namespace
+
+void LessonTest::expectNothingBehindPellora() {
+    const std::vector<Seen> all = seenObjects();
+    const auto talk = endingIn(all, "lesson/talk");
+    if (talk == all.end())
+        return;
+    const std::vector<Seen> pellora = pelloraIn(all);
+    std::vector<KeptClear> kept;
+    addPressables(all, kept);
+    addNameBoards(all, kept);
+    addCustomers(all, kept);
+    for (const auto& [seen, box, what] : kept) {
+        if (seen > &*talk) // drawn above her
+            continue;
+        for (const Seen& part : pellora)
+            if (overlap(part.box, box) && covered_.insert(fmt::format("{} {}", seen_.back(), seen->path)).second)
+                ADD_FAILURE() << "step " << seen_.back() << ": " << part.path << " covers " << what << " "
+                              << seen->path;
     }
 }
 

@@ -24,14 +24,13 @@ constexpr int breathingRoom = 4;
 
 struct Point {
     int x, y;
-    friend auto operator<=>(const Point&, const Point&) = default;
 };
 
 /// The pixels that something draws, as the difference between a picture with it and one without.
 class Ink {
 public:
     Ink(const platform::Bitmap& with, const platform::Bitmap& without) : width_(with.width()), height_(with.height()) {
-        on_.resize(static_cast<std::size_t>(width_ * height_));
+        on_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
         const auto a = with.pixels();
         const auto b = without.pixels();
         constexpr int noise = 24;
@@ -78,7 +77,9 @@ public:
     }
 
 private:
-    std::size_t index(Point p) const { return static_cast<std::size_t>(p.y * width_ + p.x); }
+    std::size_t index(Point p) const {
+        return static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(p.x);
+    }
 
     int width_, height_;
     std::vector<bool> on_;
@@ -154,9 +155,9 @@ protected:
         const platform::Bitmap none = picture();
         show(boosters, true);
         const platform::Bitmap boostersOnly = picture();
-        decorationInk.emplace(Ink(all, garlandsOnly).grown(breathingRoom));
-        everyDecorationInk.emplace(Ink(all, none).grown(breathingRoom));
-        boosterInk.emplace(Ink(boostersOnly, none));
+        decorationInk = Ink(all, garlandsOnly).grown(breathingRoom);
+        everyDecorationInk = Ink(all, none).grown(breathingRoom);
+        boosterInk = Ink(boostersOnly, none);
         show(decorations, true);
         show(garlands, true);
     }
@@ -234,7 +235,7 @@ protected:
     }
 
     std::vector<Handle<Object>> decorations, garlands, boosters;
-    std::optional<Ink> decorationInk, everyDecorationInk, boosterInk;
+    Ink decorationInk{0, 0}, everyDecorationInk{0, 0}, boosterInk{0, 0};
     std::map<std::string, std::vector<Point>> bodies;
     std::vector<Point> bubble;
     std::map<std::string, Point> seatPoints;
@@ -245,7 +246,7 @@ protected:
 TEST_P(StageLayout, NothingSeemsToBelongToACustomerThatIsNotHis) {
     for (const auto& [seat, at] : seatPoints) {
         for (const auto& [look, body] : bodies)
-            EXPECT_EQ(touching(body, at, *everyDecorationInk), 0) << "a decoration by the " << look << " at " << seat;
+            EXPECT_EQ(touching(body, at, everyDecorationInk), 0) << "a decoration by the " << look << " at " << seat;
 
         // The bubbles and what lies behind them may meet; a bubble and another customer may not.
         Ink bubbleHere(canvas.x, canvas.y);
@@ -261,9 +262,9 @@ TEST_P(StageLayout, NothingSeemsToBelongToACustomerThatIsNotHis) {
         }
     }
     // The booster icons can but lie over what is strung across the whole window.
-    EXPECT_EQ(touching(boosterInk->within({{0, 0}, {static_cast<float>(canvas.x), height()}}, {0, 0}), {0, 0},
-                       *decorationInk),
-              0)
+    EXPECT_EQ(
+        touching(boosterInk.within({{0, 0}, {static_cast<float>(canvas.x), height()}}, {0, 0}), {0, 0}, decorationInk),
+        0)
         << "a decoration under the boosters";
 }
 

@@ -16,8 +16,9 @@ void ShrimpStation::onCooked() {
 }
 
 bool ShrimpStation::pressInLesson() {
-    // Only the grilled shrimp is picked up; what is still on the grill stays there.
-    return getFoodState() == CookState::cooked && Draggable::pressInLesson();
+    // Only the grilled shrimp is picked up; what is still on the grill stays there. Stations raise nothing, so the
+    // shrimp goes past them to what every dragged dish does.
+    return getFoodState() == CookState::cooked && Draggable::pressInLesson(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void ShrimpStation::onHandedOver() {

@@ -107,7 +107,7 @@ TEST_F(SevenDayPack, TheNextDayUnlocksADayAfterThePurchase) {
 
 TEST_F(SevenDayPack, ANextDayThatFallsDueAsTheGameStartsUnlocksAsALaterOneDoes) {
     buyInAnEarlierRun();
-    const auto save = nlohmann::json::parse(*platform::readFile(options.saveDir / "prefs.json"));
+    const auto save = nlohmann::json::parse(platform::readFile(options.saveDir / "prefs.json").value_or(""));
     const engine::DateTime due{std::stoll(save.at("nextTime").get<std::string>())};
     options.engine.now = due - TimeSpan::fromSeconds(1);
     preset("signTime", std::to_string(due.ticks));
