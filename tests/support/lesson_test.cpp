@@ -2,6 +2,7 @@
 
 #include "engine/objects/placed.h"
 #include "game/foundation/data/game_data.h"
+#include "game/foundation/lessons/guide_manange.h"
 #include "game/foundation/player/game_bean.h"
 #include "game/foundation/startup/load_level.h"
 #include "game/tutorials/lesson_component.h"
@@ -281,6 +282,16 @@ void LessonTest::expectNothingBehindPellora() {
                 ADD_FAILURE() << "step " << seen_.back() << ": " << part.path << " covers " << what << " "
                               << seen->path;
     }
+}
+
+void LessonTest::finishTheLobbyAndTheTips() {
+    for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
+        preset(keyOf(other), GuideManange::finished);
+}
+
+void LessonTest::playOnlyFrom(Lesson lesson, int counter) {
+    finishTheLobbyAndTheTips();
+    preset(keyOf(lesson), counter);
 }
 
 void LessonTest::photograph() {

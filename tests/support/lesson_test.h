@@ -33,6 +33,10 @@ protected:
     void useEnglish() { english_ = true; }
     /// Before booting: the player has signed in today.
     void skipSignIn();
+    /// Before booting: the lobby lesson and both tips are over, so that a restaurant's lesson plays on its own.
+    void finishTheLobbyAndTheTips();
+    /// Before booting: as above, and the restaurant's lesson stands at `counter`.
+    void playOnlyFrom(game::Lesson lesson, int counter);
     /// Boots and, as the game always starts in Chinese, enters the lobby anew in English if that was asked for.
     void boot();
     /// The next level is played with every item of its kitchen at the highest upgrade.

@@ -5,6 +5,10 @@
 #include "game/prelude.h"
 #include "support/game_test.h"
 
+#include <fmt/format.h>
+
+#include <string_view>
+
 namespace test {
 
 /// The lobby of a player who has no lesson and no sign-in waiting, on a Monday, when there is no sale.
@@ -35,6 +39,13 @@ protected:
     void open(const std::string& binding) {
         click(binding);
         wait(0.4);
+    }
+
+    /// Switches the game to "chinese" or "english" in the settings, as a player does, and closes them again.
+    void chooseLanguage(std::string_view language) {
+        open("LobbyControl.showSetting");
+        tap(fmt::format("settingsPanel/{}", language));
+        back();
     }
 };
 

@@ -1,4 +1,3 @@
-#include "game/foundation/lessons/guide_manange.h"
 #include "game/level/food/place.h"
 #include "game/level/screen/game_hud.h"
 #include "game/tutorials/overlay/lesson_overlay.h"
@@ -45,11 +44,7 @@ int restaurantOf(const Section& section) {
 
 class LevelLesson : public LessonTest, public testing::WithParamInterface<Section> {
 protected:
-    LevelLesson() {
-        for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
-            preset(keyOf(other), GuideManange::finished);
-        preset(keyOf(section.lesson), section.first);
-    }
+    LevelLesson() { playOnlyFrom(section.lesson, section.first); }
 
     void open() { openLevel(restaurantOf(section), section.level); }
 
@@ -121,9 +116,7 @@ class StepComingOn : public LessonTest, public testing::WithParamInterface<StepL
 
 TEST_P(StepComingOn, LightsItsTargetsWhenThePlayerHasReadAMoment) {
     const StepLook& look = GetParam();
-    for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
-        preset(keyOf(other), GuideManange::finished);
-    preset(keyOf(look.lesson), look.first);
+    playOnlyFrom(look.lesson, look.first);
     openLevel(static_cast<int>(look.lesson) + 1, look.level);
     follow(look.lesson, Manner::hasty, look.step);
     waitForNewText(look.lesson);
@@ -164,9 +157,7 @@ class FingerOnStep : public LessonTest, public testing::WithParamInterface<Finge
 
 TEST_P(FingerOnStep, PointsOnlyWhereTheStepAsks) {
     const FingerLook& look = GetParam();
-    for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
-        preset(keyOf(other), GuideManange::finished);
-    preset(keyOf(look.lesson), look.first);
+    playOnlyFrom(look.lesson, look.first);
     if (look.english)
         useEnglish();
     openLevel(static_cast<int>(look.lesson) + 1, look.level);
@@ -202,9 +193,7 @@ class ThaiReadyBowl : public LessonTest, public testing::WithParamInterface<std:
 
 TEST_P(ThaiReadyBowl, ComesOutOnlyOnceTheStepLightsItsTargets) {
     const auto [level, step] = GetParam();
-    for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
-        preset(keyOf(other), GuideManange::finished);
-    preset(keyOf(Lesson::thai), step);
+    playOnlyFrom(Lesson::thai, step);
     openLevel(6, level);
     const auto hasReadyBowl = [] { return find("bowls/place0").require<Place>().item() != nullptr; };
     follow(Lesson::thai, Manner::hasty, step);
@@ -221,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(, ThaiReadyBowl, testing::Values(std::pair{11, 10}, std
 class DuckWrap : public LessonTest {};
 
 TEST_F(DuckWrap, StaysInSightWhileItIsLaidOutAndWaitsForTheMeat) {
-    for (const Lesson other : {Lesson::lobby, Lesson::burntTip, Lesson::goldTip})
-        preset(keyOf(other), GuideManange::finished);
+    finishTheLobbyAndTheTips();
     openLevel(4, 1);
     for (const int step : {1, 2, 3, 5}) {
         follow(Lesson::duck, Manner::hasty, step);

@@ -195,9 +195,7 @@ TEST_F(LobbyMap, NamesFitTheirBoardsAndUpgradeTagsStandClearOfThemAndInSight) {
     preset("playerGems", 10'000);
     enterLobby();
     for (const char* language : {"chinese", "english"}) {
-        open("LobbyControl.showSetting");
-        tap(fmt::format("settingsPanel/{}", language));
-        back();
+        chooseLanguage(language);
         for (const std::string_view page : {"west", "east"}) {
             if (page == "east")
                 tap("eastward/board");

@@ -63,9 +63,7 @@ TEST_F(SideButtons, EachIsCaptionedWithTheTitleOfWhatItOpens) {
     };
     boot();
     for (const char* language : {"chinese", "english"}) {
-        open("LobbyControl.showSetting");
-        tap(fmt::format("settingsPanel/{}", language));
-        back();
+        chooseLanguage(language);
         for (const Case& each : {Case{"achievements", "achievementPanel"}, Case{"piggy", "piggyBank"}}) {
             const std::string caption = textOf(fmt::format("{}/caption", each.button));
             tap(each.button);
@@ -196,9 +194,7 @@ TEST_F(SideButtons, WhereverTheTownComesToRestNoRestaurantLiesUnderThemOrUnderAS
             }
             LobbyControl::updateHUD();
             if (english) {
-                open("LobbyControl.showSetting");
-                tap("settingsPanel/english");
-                back();
+                chooseLanguage("english");
             }
             showEveryButton();
 
@@ -225,9 +221,7 @@ TEST_F(SideButtons, WhereverTheTownComesToRestNoRestaurantLiesUnderThemOrUnderAS
 TEST_F(SideButtons, EveryCaptionHasTheSizeOfItsNeighboursInBothLanguages) {
     enterLobby();
     for (const char* language : {"chinese", "english"}) {
-        open("LobbyControl.showSetting");
-        tap(fmt::format("settingsPanel/{}", language));
-        back();
+        chooseLanguage(language);
         showEveryButton();
         const float size = find("gifts/caption").require<Label>().fontSize();
         for (const char* name : buttons) {

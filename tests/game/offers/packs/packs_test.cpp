@@ -40,9 +40,7 @@ TEST_F(SuperValuePack, ItsPricesAreWrittenInChineseInBothLanguages) {
     offerFor(TimeSpan::fromMinutes(640));
     GameBean::totalPrice = 31;
     for (const auto& [language, price, former] : {std::tuple{"chinese", "￥20", "￥68"}, {"english", "￥20", "￥68"}}) {
-        open("LobbyControl.showSetting");
-        tap(fmt::format("settingsPanel/{}", language));
-        back();
+        chooseLanguage(language);
         open("LobbyControl.onClick_showChaozhiLibao");
         EXPECT_EQ(textOf("superValuePack/b_buy"), price);
         EXPECT_EQ(textOf("superValuePack/former"), former);
@@ -166,9 +164,7 @@ TEST_F(SevenDayPack, ANextDayThatTheStartUpPassesOverStillUnlocks) {
 TEST_F(SevenDayPack, ItsPriceIsWrittenInChineseInBothLanguages) {
     enterLobby();
     for (const char* language : {"chinese", "english"}) {
-        open("LobbyControl.showSetting");
-        tap(fmt::format("settingsPanel/{}", language));
-        back();
+        chooseLanguage(language);
         openMarket(MarketPage::gems);
         EXPECT_EQ(textOf("sevenDaysTile/action"), "￥25") << language;
         back();
