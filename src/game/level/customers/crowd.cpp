@@ -14,10 +14,13 @@ private:
 
 const Registered<Crowd> registered{"Crowd"};
 
-int depth(const GuestControl* guest) {
+/// From the back: who leaves, who comes, who sits.
+enum class Depth { leaving, arriving, seated };
+
+Depth depth(const GuestControl* guest) {
     if (guest->isLeaving())
-        return 0;
-    return guest->isSeated() ? 2 : 1;
+        return Depth::leaving;
+    return guest->isSeated() ? Depth::seated : Depth::arriving;
 }
 
 void Crowd::update() {
